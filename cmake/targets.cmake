@@ -1,0 +1,28 @@
+# vexo_add_library(NAME SOURCES ... [DEPENDS ...])
+# The library of one folder. It may depend only on folders added before it.
+function(vexo_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# vexo_add_test(NAME SOURCES ... [DEPENDS ...])
+# The tests of one folder, each registered with CTest.
+function(vexo_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  # Test bodies are mostly macros: optimising them costs far more time than it saves.
+  target_compile_options(${name} PRIVATE -O0 -g1)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vexo_test_support GTest::gmock_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vexo_add_benchmark(NAME SOURCES ... [DEPENDS ...])
+function(vexo_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,82 @@
+#include "core/base/locator.h"
+
+#include "core/base/errors.h"
+#include "core/base/settings.h"
+#include "platform/ascii.h"
+#include "platform/code_page.h"
+#include "platform/path.h"
+#include "platform/prompter.h"
+
+namespace vexo {
+namespace {
+
+constexpr int kMaxLocationRequests = 2;
+
+std::string VolumeFileName(VolumeNumber volume, std::string_view extension) {
+    return std::to_string(volume).append(extension);
+}
+
+}  // namespace
+
+std::optional<std::string> ProbeDataFile(std::string_view name) {
+    if (std::optional<std::string> path = ResolvePath(name))
+        return path;
+    return FindUnderLocation(ReadDataLocation(), name);
+}
+
+std::string LocateDataFile(std::string_view name) {
+    for (int request = 0; request < kMaxLocationRequests; ++request) {
+        if (std::optional<std::string> path = ProbeDataFile(name))
+            return *std::move(path);
+
+        const std::optional<std::string> typed = GetPrompter().AskDataLocation();
+        if (!typed)
+            FatalExit();
+        std::string location = NormalizeDataLocation(*typed);
+        if (std::optional<std::string> path = FindUnderLocation(location, name)) {
+            WriteDataLocation(std::move(location));
+            return *std::move(path);
+        }
+    }
+    FatalExit("File '" + PathToAnsi(name) + "' not found!");
+}
+
+std::optional<std::string> ProbeVolumeFile(VolumeNumber volume, std::string_view extension) {
+    return ProbeDataFile(VolumeFileName(volume, extension));
+}
+
+std::string LocateVolumeFile(VolumeNumber volume, std::string_view extension) {
+    return LocateDataFile(VolumeFileName(volume, extension));
+}
+
+std::optional<std::string> FindUnderLocation(std::string_view location, std::string_view name) {
+    if (location.empty())
+        return std::nullopt;
+    if (std::optional<std::string> path = ResolvePath(JoinPath(JoinPath(location, "data"), name)))
+        return path;
+    return ResolvePath(JoinPath(location, name));
+}
+
+std::string NormalizeDataLocation(std::string_view typed) {
+    typed = TrimBlanks(typed);
+    const std::string_view location = typed.substr(0, typed.find_last_not_of(" \\/:") + 1);
+    if (location.empty())
+        return typed.starts_with('/') ? "/" : "";
+    if (!IsLetter(location.front()))
+        return std::string(location);
+    if (location.size() == 1)
+        return ToUpper(location) + ':';
+    return location[1] == ':' ? ToUpper(location) : std::string(location);
+}
+
+std::optional<std::string> GetUserFilePath(std::string_view name) {
+    if (!g_userDir)
+        return std::nullopt;
+    return ResolveNewPath(JoinPath(*g_userDir, name));
+}
+
+std::optional<std::string> LocateUserFile(std::string_view name) {
+    return ResolvePath(JoinPath(g_userDir.value_or(""), name));
+}
+
+}  // namespace vexo

@@ -1,0 +1,77 @@
+// The one place where files are read and written. Paths are the host's: see ResolvePath.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace vexo {
+
+enum class OpenMode {
+    Read,
+    Update,          // read and write an existing file
+    UpdateOrCreate,  // the same, creating it empty when it is missing
+    Create,          // read and write a file that is created or emptied
+};
+
+// Who may read a file that is created.
+enum class Readers { Anyone, OwnerOnly };
+
+// An open regular file.
+class CFile {
+public:
+    CFile() = default;
+    CFile(CFile&& other) noexcept;
+    CFile& operator=(CFile&& other) noexcept;
+    ~CFile();
+
+    [[nodiscard]] std::error_code Open(const std::string& path, OpenMode mode,
+                                       Readers readers = Readers::Anyone);
+    void Close();
+    [[nodiscard]] bool IsOpen() const { return m_descriptor >= 0; }
+
+    [[nodiscard]] std::uint64_t GetLength() const;
+
+    // The number of bytes read, which is short only at the end of the file; nullopt on failure.
+    [[nodiscard]] std::optional<std::size_t> ReadAt(std::uint64_t offset,
+                                                    std::span<char> buffer) const;
+    [[nodiscard]] bool WriteAt(std::uint64_t offset, std::string_view bytes);
+    [[nodiscard]] bool Truncate(std::uint64_t length);
+    // Returns once everything written is on the disk.
+    [[nodiscard]] bool Sync();
+
+private:
+    int m_descriptor = -1;
+};
+
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// The new content of a file, written beside it. The file itself is untouched until Commit succeeds;
+// without that, nothing is left behind.
+class CReplacementFile {
+public:
+    explicit CReplacementFile(const std::string& path);
+    CReplacementFile(const CReplacementFile&) = delete;
+    CReplacementFile& operator=(const CReplacementFile&) = delete;
+    ~CReplacementFile();
+
+    // False when the file could not be created or a write has failed.
+    [[nodiscard]] bool IsGood() const { return m_good; }
+    void Append(std::string_view bytes);
+    [[nodiscard]] bool Commit();
+
+private:
+    std::string m_path;
+    std::string m_temporaryPath;
+    CFile m_file;
+    std::uint64_t m_length = 0;
+    bool m_good = false;
+};
+
+// Replaces or creates the file, wholly or not at all.
+[[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
+
+}  // namespace vexo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexo {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+// How the engines ask or tell the user something. Every call returns once the user has answered.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // `text` is ANSI.
+    virtual Answer Ask(std::string_view text, Buttons buttons) = 0;
+
+    // The location as typed, a host path; nullopt when the user gives up.
+    virtual std::optional<std::string> AskDataLocation() = 0;
+
+    void Tell(std::string_view text) { Ask(text, Buttons::Ok); }
+};
+
+[[nodiscard]] Prompter& GetPrompter();
+
+// `prompter` must stay alive until it is replaced. Null restores the initial one, which writes to
+// standard error and declines every question.
+void SetPrompter(Prompter* prompter);
+
+}  // namespace vexo
