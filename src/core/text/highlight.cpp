@@ -1,0 +1,128 @@
+#include "core/text/highlight.h"
+
+#include <algorithm>
+
+#include "core/base/text_codes.h"
+#include "platform/ascii.h"
+
+namespace vexo {
+namespace {
+
+// Moves a text to the output piece by piece.
+class CMarker {
+public:
+    explicit CMarker(std::string_view text) : m_rest(text) {}
+
+    [[nodiscard]] std::string_view Rest() const { return m_rest; }
+
+    void Copy(std::size_t count) {
+        count = std::min(count, m_rest.size());
+        m_output += m_rest.substr(0, count);
+        m_rest.remove_prefix(count);
+    }
+
+    template <typename Predicate>
+    void CopyWhile(Predicate matches) {
+        Copy(std::ranges::find_if_not(m_rest, matches) - m_rest.begin());
+    }
+
+    void AddCode(char code) { m_output += StyleCode(code); }
+
+    // Wraps the first match in `code`. `match` gives an entry's length at the start of a text, or
+    // 0.
+    template <typename Match>
+    void MarkFirst(std::span<const std::string> entries, char code, Match match) {
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+            if (const std::size_t length = match(m_rest, *entry); length > 0) {
+                AddCode(code);
+                Copy(length);
+                AddCode(code);
+                return;
+            }
+        }
+    }
+
+    std::string Take() { return std::move(m_output); }
+
+private:
+    std::string_view m_rest;
+    std::string m_output;
+};
+
+std::size_t MatchPrefix(std::string_view text, std::string_view entry) {
+    return StartsWithNoCase(text, entry) ? entry.size() : 0;
+}
+
+std::size_t MatchWord(std::string_view text, std::string_view word) {
+    return word.size() < text.size() && IsAlnum(text[word.size()]) ? 0 : MatchPrefix(text, word);
+}
+
+// The leading words of a name are a match too, but a single letter is not.
+std::size_t MatchDrugName(std::string_view text, std::string_view name) {
+    std::size_t matched = 0;
+    std::size_t at = 0;
+    for (const std::string_view word : Split(name, '_')) {
+        if (at > text.size() || MatchWord(text.substr(at), word) == 0)
+            break;
+        matched = at + word.size();
+        at = matched + 1;
+        if (at < text.size() && text[at] == TC_SECTION)
+            ++at;
+    }
+    while (matched > 0 && !IsAlnum(text[matched - 1]))
+        --matched;
+    return matched > 1 ? matched : 0;
+}
+
+bool OpensWithSymbolCode(std::string_view text) {
+    return text.size() >= 2 && text[0] == TC_STYLE &&
+           (text[1] == TS_SYMBOL || text[1] == TS_SYMZWP);
+}
+
+// A symbol run's bytes only look like letters and guillemets, so the run is taken whole.
+std::size_t CodeLength(std::string_view text) {
+    if (!OpensWithSymbolCode(text))
+        return 2;
+    std::size_t end = 2;
+    while (end < text.size() && !OpensWithSymbolCode(text.substr(end)))
+        ++end;
+    return end + 2;
+}
+
+}  // namespace
+
+std::string MarkHighlights(std::string_view text, std::span<const std::string> highlightWords,
+                           std::span<const std::string> drugMarks) {
+    CMarker marker(text);
+    while (!marker.Rest().empty()) {
+        const char c = marker.Rest().front();
+        if (c == TC_STYLE || c == TC_KEEP || c == TC_LITERAL) {
+            marker.Copy(CodeLength(marker.Rest()));
+        } else if (IsAlnum(c)) {
+            marker.MarkFirst(drugMarks, TS_DRUGMARK, MatchDrugName);
+            marker.CopyWhile(IsAlnum);
+        } else {
+            if (c == kTermOpen)
+                marker.AddCode(TS_NOBREAK);
+            marker.Copy(1);
+            if (c == kTermClose)
+                marker.AddCode(TS_NOBREAK);
+            if (c == TC_SECTION)
+                marker.MarkFirst(highlightWords, TS_HIT, MatchWord);
+        }
+    }
+    return marker.Take();
+}
+
+std::string MarkTitleHighlights(std::string_view text,
+                                std::span<const std::string> highlightWords) {
+    CMarker marker(text);
+    while (!marker.Rest().empty()) {
+        marker.MarkFirst(highlightWords, TS_HIT, MatchPrefix);
+        marker.CopyWhile([](char c) { return c != ';' && c != '.'; });
+        marker.CopyWhile([](char c) { return !IsAlnum(c); });
+    }
+    return marker.Take();
+}
+
+}  // namespace vexo

@@ -1,0 +1,20 @@
+// Adding highlight codes to a text before it is shown. Later entries of a list are tried first.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vexo {
+
+// Marks the search words that stand right after a section mark, and the drug names, whose words are
+// joined by '_' in `drugMarks`. Terms in guillemets are made blue and unbreakable.
+[[nodiscard]] std::string MarkHighlights(std::string_view text,
+                                         std::span<const std::string> highlightWords,
+                                         std::span<const std::string> drugMarks);
+
+// For a line of authors: marks the search words that open the line or follow a ';' or '.'.
+[[nodiscard]] std::string MarkTitleHighlights(std::string_view text,
+                                              std::span<const std::string> highlightWords);
+
+}  // namespace vexo

@@ -1,0 +1,92 @@
+#include "core/volume/catalog.h"
+
+#include <algorithm>
+
+#include "core/volume/cd_volume.h"
+
+namespace vexo {
+namespace {
+
+VolumeList g_volumeList;
+
+bool OpenIfPresent(CBufferedFile& file, std::string_view name) {
+    if (const std::optional<std::string> path = ProbeDataFile(name))
+        file.Open(*path, OpenMode::Read);
+    return file.IsOpen();
+}
+
+bool IsCdVolume(VolumeNumber number) {
+    const std::optional<std::string> path = ProbeVolumeFile(number, ".inf");
+    return path && CBufferedFile(*path, OpenMode::Read).ReadBlock(kVolumeTag.size()) == kVolumeTag;
+}
+
+void OpenVolumes(CBufferedFile& list) {
+    const unsigned count = list.ReadNumber<std::uint16_t>();
+    for (unsigned i = 0; i < count && list.GetRemaining() >= sizeof(std::uint16_t); ++i) {
+        const VolumeNumber number = list.ReadNumber<std::uint16_t>() & kVolumeNumberMask;
+        // Two objects for one volume would overwrite each other's note flags.
+        if (!FindVolume(number) && IsCdVolume(number))
+            g_volumeList.push_back(std::make_unique<CCdVolume>(number));
+    }
+}
+
+void CloseVolumeCatalog() {
+    g_volumeList.clear();
+    for (IndexFiles* index : {&g_catalogFiles.authors, &g_catalogFiles.words}) {
+        index->entries.Close();
+        index->offsets.Close();
+        index->postings.Close();
+    }
+}
+
+void OpenVolumeCatalog() {
+    CloseVolumeCatalog();
+    auto& [authors, words] = g_catalogFiles;
+    if (OpenIfPresent(authors.offsets, "cmb.aun")) {
+        authors.entries.Open(LocateDataFile("cmb.aur"), OpenMode::Read);
+        OpenIfPresent(authors.postings, "cmb.aud");
+    }
+    if (OpenIfPresent(words.entries, "cmb.dcr")) {
+        OpenVolumes(words.entries);
+        words.offsets.Open(LocateDataFile("cmb.dcn"), OpenMode::Read);
+        OpenIfPresent(words.postings, "cmb.dcd");
+    }
+}
+
+std::uint32_t CountEntries(const IndexFiles& index) {
+    return static_cast<std::uint32_t>(index.offsets.GetLength() / sizeof(std::uint32_t));
+}
+
+}  // namespace
+
+CVolumeCatalog::CVolumeCatalog() {
+    OpenVolumeCatalog();
+}
+
+CVolumeCatalog::~CVolumeCatalog() {
+    CloseVolumeCatalog();
+}
+
+const VolumeList& GetVolumes() {
+    return g_volumeList;
+}
+
+CAnnotatedVolume* FindVolume(VolumeNumber number) {
+    const auto found = std::ranges::find(g_volumeList, number, &CVolume::GetNumber);
+    return found == g_volumeList.end() ? nullptr : found->get();
+}
+
+bool IsVolumeSelected(std::uint16_t volumeWord) {
+    const CVolume* volume = FindVolume(volumeWord & kVolumeNumberMask);
+    return volume && volume->IsSearchSelected();
+}
+
+std::uint32_t GetWordIndexCount() {
+    return CountEntries(g_catalogFiles.words);
+}
+
+std::uint32_t GetAuthorIndexCount() {
+    return CountEntries(g_catalogFiles.authors);
+}
+
+}  // namespace vexo
