@@ -7,6 +7,13 @@ function(vexo_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
+# vexo_add_ui_library(NAME SOURCES ... [DEPENDS ...])
+# The same for a folder that uses Qt.
+function(vexo_add_ui_library name)
+  vexo_add_library(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
 # vexo_add_test(NAME SOURCES ... [DEPENDS ...])
 # The tests of one folder, each registered with CTest.
 function(vexo_add_test name)
@@ -17,6 +24,13 @@ function(vexo_add_test name)
   target_compile_options(${name} PRIVATE -O0 -g1)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vexo_test_support GTest::gmock_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vexo_add_ui_test(NAME SOURCES ... [DEPENDS ...])
+# Tests that run inside a QApplication, off screen.
+function(vexo_add_ui_test name)
+  vexo_add_test(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE vexo_ui_test_support vexo_ui_test_main)
 endfunction()
 
 # vexo_add_benchmark(NAME SOURCES ... [DEPENDS ...])

@@ -27,6 +27,10 @@ Prompter* g_prompter = &g_consolePrompter;
 
 }  // namespace
 
+void Prompter::TellUtf8(std::string_view text) {
+    Tell(PathToAnsi(text));
+}
+
 Prompter& GetPrompter() {
     return *g_prompter;
 }

@@ -21,6 +21,9 @@ public:
     virtual std::optional<std::string> AskDataLocation() = 0;
 
     void Tell(std::string_view text) { Ask(text, Buttons::Ok); }
+
+    // For a message that quotes what the code page may lack. The default shows that as '?'.
+    virtual void TellUtf8(std::string_view text);
 };
 
 [[nodiscard]] Prompter& GetPrompter();

@@ -1,0 +1,59 @@
+#include "ui/toolkit/style.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QProxyStyle>
+
+#include "core/base/settings.h"
+
+namespace vexo {
+namespace {
+
+constexpr int kControlFontPixels = 13;
+
+class CStyle : public QProxyStyle {
+public:
+    CStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        switch (hint) {
+            case SH_ComboBox_Popup:
+            case SH_DialogButtonBox_ButtonsHaveIcons:
+            case SH_EtchDisabledText:
+            case SH_ItemView_ActivateItemOnSingleClick: return 0;
+            default: return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    }
+};
+
+QPalette MakePalette() {
+    const QColor window = ToQColor(g_dialogColor);
+    QPalette palette(window.lighter(112), window);
+    palette.setColor(QPalette::Base, ToQColor(kWhite));
+    palette.setColor(QPalette::Highlight, ToQColor(kNavy));
+    palette.setColor(QPalette::HighlightedText, ToQColor(kWhite));
+    palette.setColor(QPalette::Link, ToQColor(kNavy).lighter(140));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, ToQColor(kBlack));
+        palette.setColor(QPalette::Disabled, role, window.darker(190));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, window.lighter(112));
+    palette.setColor(QPalette::Disabled, QPalette::Button, window);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, window.darker(150));
+    return palette;
+}
+
+}  // namespace
+
+void ApplyApplicationStyle() {
+    QApplication::setStyle(new CStyle);
+    QApplication::setPalette(MakePalette());
+    QFont font("Arial");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kControlFontPixels);
+    QApplication::setFont(font);
+}
+
+}  // namespace vexo
