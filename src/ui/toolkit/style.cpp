@@ -1,11 +1,13 @@
 #include "ui/toolkit/style.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QPalette>
 #include <QProxyStyle>
 
 #include "core/base/settings.h"
+#include "ui/toolkit/icons.h"
 
 namespace vexo {
 namespace {
@@ -23,6 +25,7 @@ public:
             case SH_DialogButtonBox_ButtonsHaveIcons:
             case SH_EtchDisabledText:
             case SH_ItemView_ActivateItemOnSingleClick: return 0;
+            case SH_DialogButtonLayout: return QDialogButtonBox::WinLayout;
             default: return QProxyStyle::styleHint(hint, option, widget, data);
         }
     }
@@ -54,6 +57,7 @@ void ApplyApplicationStyle() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kControlFontPixels);
     QApplication::setFont(font);
+    QApplication::setWindowIcon(GetIcon(Icon::Application));
 }
 
 }  // namespace vexo

@@ -15,8 +15,8 @@ namespace vexo {
     return Rgb(color.red(), color.green(), color.blue());
 }
 
-// Gives the application its style, font and palette. They are fixed, because the lists and the
-// text bring their own colours, which a dark desktop theme would make unreadable.
+// Gives the application its icon, style, font and palette. They are fixed, because the lists and
+// the text bring their own colours, which a dark desktop theme would make unreadable.
 void ApplyApplicationStyle();
 
 }  // namespace vexo
