@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QTextBrowser>
+
+#include "ui/toolkit/help_window.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -40,6 +43,22 @@ void ShowActive(QWidget& window) {
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+QWidget* FindHelpWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<CHelpWindow*>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+std::string TakeHelpTitle() {
+    QWidget* window = FindHelpWindow();
+    if (!window)
+        return {};
+    window->close();
+    return window->findChild<QTextBrowser*>()->documentTitle().toStdString();
 }
 
 CUiTest::CUiTest() {

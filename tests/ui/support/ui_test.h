@@ -30,6 +30,12 @@ void Click(const QObject& parent, int id);
 // Shows the window and gives it the keyboard.
 void ShowActive(QWidget& window);
 
+// Null while it is closed.
+QWidget* FindHelpWindow();
+
+// Closes the help window and returns the title of the topic that it showed, if it was open.
+std::string TakeHelpTitle();
+
 // A sandbox in which modal dialogs are worked by scripts. A dialog for which there is no script, or
 // which its script leaves open, is closed and fails the test; so does a script that never runs.
 // Messages are no dialogs here: they go to m_prompter.
