@@ -55,6 +55,9 @@ void SetDefaultColors();
 // Takes effect at the next start.
 void StoreFontSize(int fontSize);
 
+// "TRUE", in any case, turns the logo and the title graphics off.
+constexpr std::string_view kSkipTitlesKey = "skiptitles";
+
 // Keys of [PREFERENCES] in the user ini file. A write that fails is shown to the user.
 [[nodiscard]] std::optional<std::string> ReadPreference(std::string_view key);
 void WritePreferences(std::initializer_list<IniSetting> settings);

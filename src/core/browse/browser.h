@@ -1,0 +1,178 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/browse/level.h"
+#include "core/notes/location_entry.h"
+#include "core/notes/save_list.h"
+#include "core/volume/catalog.h"
+
+namespace vexo {
+
+// What a move of the browser asks of the windows.
+class BrowserHost {
+public:
+    virtual ~BrowserHost() = default;
+
+    // The selected row counts from the first.
+    virtual void OnLevelShown(int firstRow, int selectedRow) = 0;
+    virtual void OnDocumentShown(int section) = 0;
+    virtual void OnVolumeOpened(CAnnotatedVolume& volume) = 0;
+    // In a window of its own.
+    virtual void OpenPicture(const CSaveList& figures, std::size_t index) = 0;
+    // Modally.
+    virtual void ShowPictures(CAnnotatedVolume& volume, ItemNumber first) = 0;
+    virtual void OnInteractions() = 0;
+};
+
+// What a row stands for, which decides its icon.
+enum class RowKind { Heading, MarkedHeading, Document, Volume, Other };
+
+struct BrowserRow {
+    // Document text.
+    std::string title;
+    RowKind kind = RowKind::Heading;
+    VolumeNumber volume = 0;
+    bool hasNote = false;
+};
+
+enum class Direction { Forward, Backward };
+
+// Where the reader is: at the list of volumes, at a level of one volume, or in a document. The path
+// leads there: the program, the volume, then the headings and at last the document. The catalogue
+// must be open for as long as the browser lives.
+class CBrowser {
+public:
+    explicit CBrowser(BrowserHost& host) : m_host(host) {}
+
+    // --- The place
+
+    // Null at the list of volumes.
+    [[nodiscard]] CAnnotatedVolume* GetCurrentVolume() const { return m_pCurVolume; }
+    // The document shown, or kNoItem.
+    [[nodiscard]] ItemNumber GetCurrentPosition() const { return m_curPosition; }
+    [[nodiscard]] bool IsDocumentShown() const { return m_curPosition != kNoItem; }
+    // The item of the last path row: 0 for a volume, kNoItem for the program.
+    [[nodiscard]] ItemNumber GetCurrentLevelPosition() const;
+    // The document shown, or else the one selected in the level, or kNoItem. Never an alias.
+    [[nodiscard]] ItemNumber GetChosenDocument() const;
+
+    [[nodiscard]] int GetPathLength() const;
+    [[nodiscard]] BrowserRow GetPathRow(int row) const;
+    // Whether the path leads through that index of the drug volume.
+    [[nodiscard]] bool IsInIndex(IndexPosition index) const;
+
+    // --- The level; it is empty while a document is shown
+
+    [[nodiscard]] int GetEntryCount() const;
+    [[nodiscard]] BrowserRow GetEntryRow(int index) const;
+    // Reads ahead a little; for idle moments.
+    void FillMoreRows() const { m_level.FillMoreRows(); }
+    // An index of -1 selects nothing.
+    void SelectEntry(int index, int firstRow);
+    [[nodiscard]] bool OffersSubheadingSearch() const;
+    // The entry that has this title, or else the one before which it would stand.
+    [[nodiscard]] int FindSubheading(std::string_view text) const;
+
+    struct PopupSource {
+        CAnnotatedVolume* volume;
+        ItemNumber heading;
+    };
+    // What an entry's drill-down menu lists; only volumes and the drug volume's headings have one.
+    [[nodiscard]] std::optional<PopupSource> GetPopupSource(int index) const;
+
+    // --- The document
+
+    [[nodiscard]] const std::string& GetText() const { return m_pText; }
+    // The same under a line that names it, for the split pane.
+    [[nodiscard]] std::string GetTitledText() const;
+    [[nodiscard]] const CSaveList& GetFigureList() const { return m_pFigureList; }
+    // The history and the volume remember the section at the top of the pane.
+    void SetTopSection(int section);
+
+    // --- Topics: the siblings of the document, or the topics of the selected drug
+
+    [[nodiscard]] const std::vector<ItemNumber>& GetTopics() const { return m_topics; }
+    // Plain text.
+    [[nodiscard]] std::string GetTopicTitle(int topic) const;
+    [[nodiscard]] int GetCurrentTopic() const;
+    // For when the selection has come to rest.
+    void FillTopicsOfSelection();
+
+    // --- Pictures of the document, or of the selected entry
+
+    [[nodiscard]] bool HasPictures() const;
+    // Shows an imprint entry's picture at once and returns nothing; else returns the choice.
+    [[nodiscard]] CSaveList OpenOrListPictures();
+    [[nodiscard]] bool HasStructure() const;
+    void OpenStructure();
+
+    // --- Moves. One that leads nowhere says so and changes nothing.
+
+    // Fatal when there is no volume.
+    void ShowStartScreen();
+    void OpenEntry(int index);
+    void GoUpToLevel(int pathRow);
+    // A heading opens its first document; a picture opens over the document that it belongs to.
+    void GoToHit(const Location& location);
+    // For what a link or a list entry gave, which may have been unreadable.
+    void GoToLocation(const std::optional<Location>& location);
+    // A heading opens as a level.
+    void GoToPosition(VolumeNumber volume, ItemNumber item, int firstRow = 0, int selectedRow = 0);
+    void GoToIndex(IndexPosition index);
+    void GoToTopic(int topic);
+
+    [[nodiscard]] bool CanStepTitle(Direction direction) const;
+    void StepTitle(Direction direction);
+
+    [[nodiscard]] bool CanGoBack() const;
+    void OnBack();
+
+    void GoToCurrentHit();
+    [[nodiscard]] bool CanStepHit(Direction direction) const;
+    // Opens the current hit itself when the reader has wandered off by the contents.
+    void StepHit(Direction direction);
+
+private:
+    enum class Arrival { ByContents, ByHit, ByBack };
+
+    [[nodiscard]] BrowserRow DescribeItem(ItemNumber item) const;
+    [[nodiscard]] bool IsImprintEntry(ItemNumber item) const;
+    [[nodiscard]] bool IsDrugName(ItemNumber item) const;
+    [[nodiscard]] ItemNumber GetPictureOwner() const;
+    [[nodiscard]] ItemNumber FindStepTarget(Direction direction) const;
+    [[nodiscard]] std::size_t GetBackEntry() const;
+    void FillTopicCombo(ItemNumber first);
+
+    void OpenVolume(CAnnotatedVolume& volume);
+    void OpenItem(ItemNumber item);
+    // False when no document came to be shown.
+    bool GoTo(const Location& location, Arrival arrival);
+    void FillLevel(CAnnotatedVolume* volume, ItemNumber heading, int firstRow = 0,
+                   int selectedRow = 0);
+    void ShowDocument(CAnnotatedVolume& volume, ItemNumber item, int section, Arrival arrival);
+    // Records the document being left and forgets all that belonged to the old place.
+    void SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item);
+
+    BrowserHost& m_host;
+    CAnnotatedVolume* m_pCurVolume = nullptr;
+    // The path below the volume.
+    std::vector<ItemNumber> m_path;
+    bool m_pathIsMarked = false;
+
+    LevelRecord m_level;
+    int m_selected = -1;
+    std::vector<ItemNumber> m_topics;
+
+    ItemNumber m_curPosition = kNoItem;
+    std::string m_pText;
+    CSaveList m_pFigureList;
+    bool m_bAddToHistory = false;
+    bool m_bHitShown = false;
+    // The history entry that Back opened last; 0 again once a document is recorded.
+    std::size_t m_historyPos = 0;
+};
+
+}  // namespace vexo

@@ -1,0 +1,90 @@
+#include "core/volume/installation.h"
+
+#include "core/base/settings.h"
+#include "platform/path.h"
+#include "support/failing_writes.h"
+#include "support/sandbox.h"
+
+namespace vexo {
+namespace {
+
+using std::filesystem::exists;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Installation : public CSandboxTest, public InstallationUi {
+protected:
+    Installation() { WriteFile("vexo.stc", ""); }
+
+    static void WriteDisc(const std::string& directory) {
+        for (const std::string table : {"DCLASS", "DRUGNAM2", "IC", "DRUGDRUG", "INTERACT"}) {
+            WriteFile(JoinPath(directory, table + ".DB"), std::string(70000, table[1]));
+            WriteFile(JoinPath(directory, table + ".IDX"), "index");
+        }
+        for (const char* name :
+             {"17.TN", "17.DLD", "17.DLN", "17.CHK", "CMB.DCN", "CMB.DCR", "CMB.DCD", "LOGO.LZ4",
+              "LOGO.LZ8", "ABOUT.LZ4", "ABOUT.LZ8", "SPLASH.LZ4", "SPLASH.LZ8", "MOLECULS/A.M3D"})
+            WriteFile(JoinPath(directory, name), name);
+    }
+
+    std::optional<InstallationChoice> Choose(const std::string& /*location*/) override {
+        return m_choice;
+    }
+    void ShowProgress(int percent) override { m_percentages.push_back(percent); }
+    void HideProgress() override {}
+
+    std::optional<InstallationChoice> m_choice;
+    std::vector<int> m_percentages;
+};
+
+TEST_F(Installation, CopiesTheChosenFilesOnceAndClearsAwayEarlierCopies) {
+    WriteDisc("disc/DATA");
+    m_choice = {InstallationType::Full, "disc/"};
+    RunCdInstallation(*this);
+    EXPECT_EQ(ReadFile("moleculs/A.M3D"), "MOLECULS/A.M3D");
+    EXPECT_EQ(ReadFile("ic.db"), std::string(70000, 'C'));
+    EXPECT_EQ(m_percentages.front(), 0);
+    EXPECT_EQ(m_percentages.back(), 100);
+    EXPECT_EQ(ReadDataLocation(), "disc");
+
+    m_choice->type = InstallationType::Minimum;
+    RunCdInstallation(*this);
+    EXPECT_TRUE(exists("17.chk")) << "nothing happens without the marker";
+    WriteFile("vexo.stc", "");
+    RunCdInstallation(*this);
+    EXPECT_FALSE(exists("17.chk"));
+    EXPECT_TRUE(exists("interact.idx"));
+    EXPECT_THAT(m_prompter.messages, ElementsAre("The installation was successful!",
+                                                 "The installation was successful!"));
+}
+
+TEST_F(Installation, NeverRemovesTheOnlyCopy) {
+    WriteDisc(".");
+    for (const char* location : {".", "nowhere"}) {
+        WriteFile("vexo.stc", "");
+        m_choice = {InstallationType::Standard, location};
+        RunCdInstallation(*this);
+        EXPECT_EQ(ReadFile("17.TN"), "17.TN");
+        EXPECT_EQ(ReadFile("17.CHK"), "17.CHK");
+    }
+}
+
+TEST_F(Installation, AFailedCopyLeavesNoPartOfItAndIsOfferedAgain) {
+    WriteDisc("disc");
+    WritePreferences({{kSkipTitlesKey, "TRUE"}});
+    m_choice = {InstallationType::Minimum, "disc"};
+    const CFailingWrites failing(4);  // three for the ini file, then the second block
+    EXPECT_THROW(RunCdInstallation(*this), ProgramEnded);
+    EXPECT_THAT(m_prompter.messages, ElementsAre("Error writing file dclass.db"));
+    EXPECT_TRUE(FindFiles("dclass*").empty());
+    EXPECT_TRUE(exists("vexo.stc"));
+}
+
+TEST_F(Installation, DismissedIsNotCalledSuccessful) {
+    RunCdInstallation(*this);
+    EXPECT_THAT(m_prompter.messages, ElementsAre(HasSubstr("cancelled")));
+    EXPECT_FALSE(exists("vexo.stc"));
+}
+
+}  // namespace
+}  // namespace vexo
