@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/search/boundaries.h"
+#include "core/search/min_max_heap.h"
+#include "core/search/position_lists.h"
+#include "core/search/postings.h"
+#include "core/search/query_parser.h"
+#include "core/search/search_parameters.h"
+
+namespace vexo {
+
+// One pass of a program over the postings of its words, a document at a time. The lists are
+// reused from one document to the next, and a list is not made until an operator looks into it.
+class CEvaluator {
+public:
+    // The program must outlive the evaluator.
+    CEvaluator(const QueryProgram& program, const SearchParameters& parameters);
+
+    // Pushes every matching document, by its document number, and returns how many there were.
+    std::size_t Evaluate(CMinMaxHeap& heap);
+
+    // Of one of the program's words, in the selected volumes; none for an unindexed word.
+    [[nodiscard]] std::optional<std::uint64_t> GetOccurrences(std::size_t word) const;
+
+private:
+    struct Word {
+        std::optional<CPostingsCursor> cursor;
+        bool unindexed = false;
+        std::uint64_t occurrences = 0;
+        DocumentKey key = kEndOfPostings;
+    };
+
+    // A word or a partial result in the current document.
+    struct Operand {
+        enum class State {
+            Absent,
+            Unindexed,  // the operators act as if the statement did not have it
+            NotLoaded,  // a word, scored by its number of occurrences
+            Loaded,     // a word, scored by its positions, which the area keeps some of
+            Positions,  // in `list`
+            Units,      // in `list`
+        };
+
+        State state = State::Absent;
+        int score = 0;
+        CWordsView stored;
+        PositionList list;
+
+        [[nodiscard]] bool IsAbsent() const { return state == State::Absent; }
+    };
+
+    // The score of the current document, if it matches.
+    std::optional<int> RunProgram();
+    void StartWord(Operand& operand, const Word& word) const;
+    void StartPhrase(Operand& operand, const QueryStep& phrase);
+    void LoadTokenPositions(Operand& operand) const;
+    void MakePositions(Operand& operand) const;
+    void MakeList(Operand& operand);
+
+    // The left operand receives the result.
+    void Combine(QueryTokenType type, Operand& a, Operand& b);
+    void CombineAnd(Operand& a, Operand& b);
+    void CombineOr(Operand& a, Operand& b);
+    void CombineAndNot(Operand& a, Operand& b);
+    void CombinePhrase(Operand& later, Operand& earlier, unsigned reach);
+    bool LoadBoth(Operand& a, Operand& b) const;
+    void TakeOver(Operand& a, Operand& b) const;
+    template <typename UnitMerge, typename PositionMerge>
+    void Merge(Operand& a, Operand& b, UnitMerge units, PositionMerge positions);
+
+    const QueryProgram& m_program;
+    SearchParameters m_parameters;
+    std::vector<Word> m_words;
+    DocumentKey m_document = 0;
+    std::vector<Operand> m_stack;
+    Operand m_phraseWord;
+    PositionList m_merged;
+    std::optional<CVolumeBoundaries> m_boundaries;
+};
+
+}  // namespace vexo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/search/search_state.h"
+#include "core/search/tokenizer.h"
+
+namespace vexo {
+
+struct QueryToken {
+    QueryTokenType type = QueryTokenType::Word;
+    std::string text;  // of a word
+    // How far a word of a phrase may stand behind the one before it. An operator between quotes
+    // cannot be one, so it stands for a word that the text may have there.
+    unsigned reach = 1;
+};
+
+// One step of a postfix program: an operator, a word, or, as type Quote, a phrase.
+struct QueryStep {
+    QueryTokenType type = QueryTokenType::Word;
+    // Its stretch of the program's words. A phrase may have none.
+    std::size_t firstWord = 0;
+    std::size_t wordCount = 0;
+};
+
+struct QueryProgram {
+    // In the statement's order, with wildcards expanded.
+    std::vector<QueryToken> words;
+    // Empty, or a whole expression: every operator finds two operands, and one result is left.
+    std::vector<QueryStep> postfix;
+    // Whether the limits on tokens have cost the statement any words.
+    bool droppedWords = false;
+};
+
+// Makes a program of any sequence of tokens. The default operator goes between operands, open
+// phrases and groups are closed, tokens that make no sense where they stand are left out, and a
+// wildcard becomes the group of its entries in the area's index, joined by OR. NOT binds tighter
+// than AND, and AND tighter than OR.
+[[nodiscard]] QueryProgram ParseQuery(std::span<const std::string> tokenTexts, SearchArea area,
+                                      QueryTokenType defaultOperator);
+
+}  // namespace vexo

@@ -1,0 +1,168 @@
+#include "core/search/tokenizer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/ascii.h"
+
+namespace vexo {
+namespace {
+
+constexpr std::size_t kMaxWordLength = 199;
+constexpr std::size_t kMaxNameLength = 60;
+
+struct Symbol {
+    QueryTokenType type;
+    std::string_view text;
+    std::string_view characters;  // each of them is typed for it
+    std::string_view word;
+};
+
+constexpr Symbol kSymbols[] = {
+    {QueryTokenType::OpenParenthesis, "(", "("}, {QueryTokenType::CloseParenthesis, ")", ")"},
+    {QueryTokenType::And, "&", "&", "and"},      {QueryTokenType::Or, "|", "|/", "or"},
+    {QueryTokenType::Not, "~", "~", "not"},      {QueryTokenType::Quote, "\"", "\"'"},
+};
+
+template <typename Predicate>
+const Symbol* FindSymbol(Predicate matches) {
+    const Symbol* symbol = std::ranges::find_if(kSymbols, matches);
+    return symbol == std::end(kSymbols) ? nullptr : symbol;
+}
+
+const Symbol* FindOperatorWord(std::string_view word) {
+    return FindSymbol([&](const Symbol& s) { return !word.empty() && EqualsNoCase(s.word, word); });
+}
+
+// Removes the leading characters that satisfy `belongs` from `text` and returns them.
+template <typename Predicate>
+std::string_view TakeWhile(std::string_view& text, Predicate belongs) {
+    const std::string_view run(text.begin(), std::ranges::find_if_not(text, belongs));
+    text.remove_prefix(run.size());
+    return run;
+}
+
+bool IsPatternCharacter(char c) {
+    return IsWordCharacter(c) || c == '*';
+}
+
+bool IsNameStart(char c) {
+    return IsWordStart(c) || c == '\'' || c == '-';
+}
+
+bool IsNameCharacter(char c) {
+    return IsPatternCharacter(c) || c == '-';
+}
+
+void AddWord(TokenizedStatement& tokens, std::string_view word) {
+    tokens.words.emplace_back(word);
+    tokens.tokenTexts.emplace_back(word);
+}
+
+void AddSymbol(TokenizedStatement& tokens, const Symbol* symbol) {
+    if (symbol)
+        tokens.tokenTexts.emplace_back(symbol->text);
+}
+
+TokenizedStatement TokenizeWords(std::string_view rest) {
+    TokenizedStatement tokens;
+    while (!rest.empty()) {
+        if (!IsWordStart(rest.front())) {
+            AddSymbol(tokens, FindSymbol([&](const Symbol& symbol) {
+                          return symbol.characters.find(rest.front()) != std::string_view::npos;
+                      }));
+            rest.remove_prefix(1);
+            continue;
+        }
+        if (tokens.words.size() == kMaxStatementWords)
+            break;
+        const std::string_view word = TakeWhile(rest, IsPatternCharacter);
+        if (const Symbol* symbol = FindOperatorWord(word))
+            AddSymbol(tokens, symbol);
+        else
+            AddWord(tokens, word.substr(0, kMaxWordLength));
+    }
+    return tokens;
+}
+
+// Takes blanks and an operator word from the front of `text`, if that is how it starts.
+const Symbol* TakeOperatorWord(std::string_view& text) {
+    std::string_view rest = text;
+    if (TakeWhile(rest, [](char c) { return c == ' '; }).empty())
+        return nullptr;
+    const Symbol* symbol = FindOperatorWord(TakeWhile(rest, IsNameCharacter));
+    if (symbol)
+        text = rest;
+    return symbol;
+}
+
+// Takes a name and the operator word that ends it, if one does. The word "and" before "not" adds
+// nothing to it.
+std::pair<std::string, const Symbol*> TakeName(std::string_view& text) {
+    std::string name;
+    while (!text.empty() && (IsNameCharacter(text.front()) || text.front() == ' ')) {
+        if (const Symbol* symbol = TakeOperatorWord(text)) {
+            std::string_view rest = text;
+            const Symbol* next = TakeOperatorWord(rest);
+            if (symbol->type != QueryTokenType::And || !next || next->type != QueryTokenType::Not)
+                return {name, symbol};
+            text = rest;
+            return {name, next};
+        }
+        name += text.front();
+        text.remove_prefix(1);
+    }
+    return {name, nullptr};
+}
+
+// A surname alone stands for itself with any initials; initials stand for all that start so.
+std::string MakeNamePattern(std::string_view name) {
+    std::string pattern(TrimBlanks(name.substr(0, kMaxNameLength)));
+    if (pattern.find('*') == std::string::npos)
+        pattern += pattern.find(' ') == std::string::npos ? " *" : "*";
+    return pattern;
+}
+
+TokenizedStatement TokenizeNames(std::string_view rest) {
+    TokenizedStatement tokens;
+    while (!rest.empty()) {
+        const std::size_t before = rest.size();
+        if (IsNameStart(rest.front())) {
+            const auto [name, symbol] = TakeName(rest);
+            AddWord(tokens, MakeNamePattern(name));
+            if (tokens.words.size() == kMaxStatementWords)
+                break;
+            AddSymbol(tokens, symbol);
+        }
+        TakeWhile(rest, [](char c) { return IsBlank(c) || IsPunct(c); });
+        if (rest.size() == before)
+            rest.remove_prefix(1);
+    }
+    return tokens;
+}
+
+}  // namespace
+
+TokenizedStatement Tokenize(std::string_view statement, SearchArea area) {
+    return area == SearchArea::Authors ? TokenizeNames(statement) : TokenizeWords(statement);
+}
+
+QueryTokenType ClassifyToken(std::string_view text) {
+    const Symbol* symbol = FindSymbol([&](const Symbol& s) { return s.text == text; });
+    return symbol ? symbol->type : QueryTokenType::Word;
+}
+
+bool IsWordStart(char c) {
+    // The code page's last 64 characters are letters, but for the signs of multiplying and
+    // dividing.
+    constexpr std::string_view kOtherLetters = "\x8A\x8C\x8E\x9A\x9C\x9E\x9F";
+    if (static_cast<unsigned char>(c) >= 0xC0)
+        return c != '\xD7' && c != '\xF7';
+    return IsLetter(c) || kOtherLetters.find(c) != std::string_view::npos;
+}
+
+bool IsWordCharacter(char c) {
+    return IsWordStart(c) || IsDigit(c) || c == '\'';
+}
+
+}  // namespace vexo
