@@ -2,20 +2,35 @@
 
 #include <filesystem>
 
+#include "mkdata/index_writer.h"
 #include "mkdata/volume_writer.h"
+#include "mkdata/words.h"
 
 namespace vexo::mkdata {
+namespace {
+
+void MarkEntries(std::vector<Entry>& entries, const StopWords& stopWords) {
+    for (Entry& entry : entries) {
+        if (!entry.inMarkupSource) {
+            // A term names a picture by its title as it is stored.
+            if (entry.kind == Kind::Heading || entry.kind == Kind::Document)
+                entry.title = MarkWords(entry.title, stopWords);
+            entry.body = MarkWords(entry.body, stopWords);
+        }
+        MarkEntries(entry.children, stopWords);
+        MarkEntries(entry.attachments, stopWords);
+    }
+}
+
+}  // namespace
 
 void WriteDataSet(const std::string& directory, const DataSet& dataSet) {
     std::filesystem::create_directories(directory);
-    std::string volumeList;
-    AppendLittleEndian<std::uint16_t>(volumeList, dataSet.volumes.size());
-    for (const Volume& volume : dataSet.volumes) {
-        WriteVolume(directory, volume);
-        AppendLittleEndian<std::uint16_t>(volumeList, volume.number);
+    for (Volume marked : dataSet.volumes) {
+        MarkEntries(marked.entries, dataSet.stopWords);
+        WriteVolume(directory, marked);
     }
-    WriteDataFile(directory, "cmb.dcr", volumeList);
-    WriteDataFile(directory, "cmb.dcn", "");
+    WriteIndexes(directory, dataSet);
 }
 
 }  // namespace vexo::mkdata

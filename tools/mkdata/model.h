@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct Entry {
     // A document's text, a legend, or a table.
     std::string body;
     std::string source;
+    // "Quill A; Wren DJ".
     std::string author;
 
     // What aliases and index positions call this entry; unique in its volume.
@@ -58,8 +60,13 @@ struct Volume {
     bool hasPictureLists = true;
 };
 
+// In lower case.
+using StopWords = std::set<std::string>;
+
 struct DataSet {
     std::vector<Volume> volumes;
+    // The words that are not indexed.
+    StopWords stopWords;
 };
 
 inline Entry Heading(std::string title, std::vector<Entry> children = {}) {
