@@ -36,7 +36,7 @@ public:
 
     // kEndOfPostings behind the last document.
     [[nodiscard]] DocumentKey GetKey() const { return m_key; }
-    // As stored. The view lives until the cursor advances or is moved.
+    // As stored. The view lives until the cursor advances.
     [[nodiscard]] CWordsView GetPositions() const { return m_positions; }
 
     void Advance();

@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/base/buffered_file.h"
 #include "platform/bytes.h"
@@ -33,6 +34,8 @@ private:
 class CReadAhead {
 public:
     explicit CReadAhead(CBufferedFile& file) : m_file(&file) {}
+    CReadAhead(CReadAhead&&) = default;
+    CReadAhead& operator=(CReadAhead&&) = default;
 
     // Short only where the file ends or cannot be read. The view lives until the next call.
     [[nodiscard]] std::string_view Fetch(std::uint64_t offset, std::size_t size) {
@@ -50,7 +53,8 @@ private:
     std::string_view Load(std::uint64_t offset, std::size_t size);
 
     CBufferedFile* m_file;
-    std::string m_buffer;
+    // Not a string, whose bytes change their place when a short one is moved.
+    std::vector<char> m_buffer;
     // The stretch of the file that is at the start of the buffer.
     std::uint64_t m_start = 0;
     std::uint64_t m_end = 0;
