@@ -1,0 +1,88 @@
+#include "core/search/query_parser.h"
+#include "search_fixture.h"
+
+namespace vexo {
+namespace {
+
+using namespace mkdata;
+using testing::ElementsAre;
+
+TEST(Tokenizer, CutsWords) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"Heart AND (b12 / android) Not x", "Heart & ( b12 | android ) ~ x"},
+        {"a&b|c~d, e-f", "a & b | c ~ d e f"},
+        {"5fu 12 *card*x", "fu card*x"},
+        {"'weaver's knee\"", "\" weaver's knee \""},
+        {"Sj\xF6gren 2\xD7x", "Sj\xF6gren x"},
+    };
+    for (const auto& [statement, want] : kCases)
+        EXPECT_EQ(Join(Tokenize(statement, SearchArea::TitlesOnly).tokenTexts), want);
+    EXPECT_THAT(Tokenize("a or (b)", SearchArea::TitlesAndText).words, ElementsAre("a", "b"));
+}
+
+TEST(Tokenizer, CutsNames) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"smith, jones t , mar*", "smith * jones t* mar*"},
+        {"smith AND o'tarn or 7 pike-hollis not x and",
+         "smith * & o'tarn * | pike-hollis * ~ x * &"},
+        {"van anders or de orme, le notte", "van anders* | de orme* le notte*"},
+        {"smith and not jones", "smith * ~ jones *"},
+        {"(smith & \"jones\")", "smith * jones *"},
+        {std::string(70, 'x'), std::string(60, 'x') + " *"},
+    };
+    for (const auto& [statement, want] : kCases)
+        EXPECT_EQ(Join(Tokenize(statement, SearchArea::Authors).tokenTexts), want);
+}
+
+using QueryParser = CDataSetTest;
+
+TEST_F(QueryParser, MakesAProgramOfAnyStatement) {
+    OpenDataSet({.volumes = {{.number = 16, .entries = {Document("cat catch cats")}}}});
+    const std::pair<std::string, std::string> kCases[] = {
+        {"p or q and r not s", "p q r s ~ & |"},
+        {"a not b not c", "a b ~ c ~"},
+        {"a (b or c) d", "a b c | & d &"},
+        {"not a & | b) c", "a b & c &"},
+        {"a and not b", "a b ~"},
+        {"a or b and", "a b |"},
+        {"(a or) not (b or (c", "a b c | ~"},
+        {"() a not (()) or b", "a b |"},
+        {"a \"b c\" or \"d", "a [b c] & [d] |"},
+        {"a \"\"", "a [] &"},
+        {"\"a and (b) ca*\"", "[a b ca*]"},
+        {"x ca*s not y", "x cat catch | cats | y ~ &"},
+        {"zzz* not y", "zzz* y ~"},
+        {std::string(19, '(') + "a) or b", "a"},
+        {"& ) (", ""},
+    };
+    for (const auto& [statement, want] : kCases) {
+        const QueryProgram program =
+            ParseQuery(Tokenize(statement, SearchArea::TitlesAndText).tokenTexts,
+                       SearchArea::TitlesAndText, QueryTokenType::And);
+        const auto describe = [&](const QueryStep& step) -> std::string {
+            const std::string words =
+                Join(std::span(program.words).subspan(step.firstWord, step.wordCount),
+                     [](const QueryToken& word) { return word.text; });
+            switch (step.type) {
+                case QueryTokenType::And: return "&";
+                case QueryTokenType::Or: return "|";
+                case QueryTokenType::Not: return "~";
+                case QueryTokenType::Quote: return '[' + words + ']';
+                default: return words;
+            }
+        };
+        EXPECT_EQ(Join(program.postfix, describe), want) << statement;
+    }
+}
+
+TEST(RecentStatements, KeepTheirFieldsApart) {
+    RecentStatement recent{"a | b", SearchWithin::Proximity, SearchArea::CaptionsOnly, "7x", false};
+    EXPECT_EQ(FormatRecentStatement(recent), "a / b|3|2|7x|0");
+    recent.statement = "a / b";
+    EXPECT_EQ(ParseRecentStatement("a / b|3|2|7x|0"), recent);
+    EXPECT_EQ(recent.GetParameters().proximity, 7);
+    EXPECT_EQ(ParseRecentStatement("a|4|-1"), RecentStatement{"a"});
+}
+
+}  // namespace
+}  // namespace vexo
