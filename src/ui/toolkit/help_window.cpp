@@ -102,11 +102,16 @@ QLayout* CHelpWindow::MakeButtons() {
 }
 
 void CHelpWindow::MakeKeywordPane() {
+    QMultiMap<QString, QListWidgetItem*> sorted;
     for (const QFileInfo& topic : QDir(":/help").entryInfoList()) {
-        for (const QString& keyword : ReadKeywords(topic.filePath()))
-            (new QListWidgetItem(keyword, m_keywords))->setData(kFileRole, topic.fileName());
+        for (const QString& keyword : ReadKeywords(topic.filePath())) {
+            auto* item = new QListWidgetItem(keyword);
+            item->setData(kFileRole, topic.fileName());
+            sorted.insert(keyword.toLower(), item);
+        }
     }
-    m_keywords->sortItems();
+    for (QListWidgetItem* item : sorted)
+        m_keywords->addItem(item);
     connect(m_typed, &QLineEdit::textChanged, this, &CHelpWindow::FilterKeywords);
     connect(m_keywords, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)

@@ -16,6 +16,7 @@ namespace vexo {
 namespace {
 
 constexpr int kBarWidth = 280;
+constexpr QColor kBarColor(128, 128, 128);
 
 }  // namespace
 
@@ -24,6 +25,9 @@ CProgressDlg::CProgressDlg(const QString& message, bool* stopFlag)
     setWindowTitle("Progress");
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_QuitOnClose, false);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Highlight, kBarColor);
+    m_bar->setPalette(colors);
     m_bar->setTextVisible(false);
     m_bar->setMinimumWidth(kBarWidth);
     auto* stop = WithId(kStopButton, new QPushButton("&Stop", this));

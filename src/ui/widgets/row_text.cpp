@@ -32,7 +32,7 @@ std::string GetVisibleRowText(std::string_view text) {
             visible += operand;
         else if (c == TC_STYLE && operand == TS_LINK)
             at = SkipLinkTarget(text, at);
-        else if (c == TC_STYLE && operand != TS_LINKEND)
+        else if (c == TC_STYLE && IsControl(operand) && operand != TS_LINKEND)
             visible += StyleCode(operand);
     }
     return visible;

@@ -32,8 +32,10 @@ CVirtualListBox::CVirtualListBox(QWidget* parent)
     verticalScrollBar()->setEnabled(false);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
             &CVirtualListBox::OnScrollAction);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int top) { Show(top, m_selection); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+        m_wantedTop = top;
+        Show(top, m_selection);
+    });
 }
 
 void CVirtualListBox::Init(int count) {
@@ -47,7 +49,7 @@ void CVirtualListBox::Init(int count) {
     m_rows.clear();
     m_typeAhead.reset();
     m_largestTop = Step(m_last, 1 - GetVisibleRows());
-    Show(m_first, kNoSelection);
+    ScrollTo(m_first, kNoSelection);
 }
 
 void CVirtualListBox::Refill() {
@@ -81,25 +83,17 @@ QRect CVirtualListBox::GetRowRect(int row) const {
 }
 
 void CVirtualListBox::ScrollTo(int first, int row) {
-    const int top = Settle(first);
-    if (row < 0) {
-        Show(top, kNoSelection);
-        return;
-    }
-    const int selection = Step(top, row);
-    Show(std::max(top, Step(selection, 1 - GetVisibleRows())), selection);
+    m_wantedTop = Settle(first);
+    const int selection = row < 0 ? kNoSelection : Step(m_wantedTop, row);
+    Show(GetTopShowing(selection, m_wantedTop), selection);
 }
 
 void CVirtualListBox::SelectIndex(int index) {
-    if (index < 0) {
-        Show(GetTopIndex(), kNoSelection);
-        return;
-    }
-    index = Settle(index);
-    int top = GetTopIndex();
-    if (FindRow(index) == kNoSelection)
-        top = index < top ? index : Step(index, 1 - GetVisibleRows());
-    Show(top, index);
+    const int selection = index < 0 ? kNoSelection : Settle(index);
+    const int top = GetTopShowing(selection, GetTopIndex());
+    if (isVisible())
+        m_wantedTop = top;
+    Show(top, selection);
 }
 
 void CVirtualListBox::SelectRow(int row) {
@@ -232,6 +226,10 @@ int CVirtualListBox::Settle(int index) {
     return index <= m_first ? m_first : Step(index - 1, 1);
 }
 
+int CVirtualListBox::GetTopShowing(int index, int top) {
+    return index == kNoSelection ? top : std::clamp(top, Step(index, 1 - GetVisibleRows()), index);
+}
+
 int CVirtualListBox::FindRow(int index) const {
     const auto found = std::ranges::find(m_rows, index, &VisibleRow::index);
     return found == m_rows.end() ? kNoSelection : static_cast<int>(found - m_rows.begin());
@@ -241,7 +239,7 @@ void CVirtualListBox::FitToHeight() {
     if (IsFatalExitPending())
         return;
     m_largestTop = Step(m_last, 1 - GetVisibleRows());
-    ScrollTo(GetTopIndex(), GetSelectedRow());
+    Show(GetTopShowing(m_selection, m_wantedTop), m_selection);
 }
 
 // Every change of what is in view, or selected, ends here.

@@ -110,6 +110,8 @@ private:
     int Step(int index, int rows);
     // The first usable item from `index` on, or else the last one.
     int Settle(int index);
+    // The top index nearest to `top` that has `index` in view.
+    int GetTopShowing(int index, int top);
     [[nodiscard]] int FindRow(int index) const;
 
     void FitToHeight();
@@ -123,6 +125,8 @@ private:
     int m_first = 0;
     int m_last = -1;
     int m_largestTop = 0;
+    // Outlasts a size that cannot show it, such as the one before the first layout.
+    int m_wantedTop = 0;
     int m_selection = kNoSelection;
     int m_rowHeight;
     std::vector<VisibleRow> m_rows;

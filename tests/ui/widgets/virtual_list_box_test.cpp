@@ -104,6 +104,8 @@ TEST_F(VirtualListBox, ResizingKeepsTheSelectionInViewAndTheLastPageFull) {
     EXPECT_EQ(GetState(), State(90, 93));
     Resize(30);
     EXPECT_EQ(GetState(), State(70, 93));
+    Resize(10);
+    EXPECT_EQ(GetState(), State(85, 93));
 }
 
 TEST_F(VirtualListBox, UnusableItemsAreSteppedOver) {
