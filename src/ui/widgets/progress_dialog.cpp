@@ -34,7 +34,7 @@ CProgressDlg::CProgressDlg(const QString& message, bool* stopFlag)
     connect(stop, &QPushButton::clicked, this, &CProgressDlg::OnStop);
     setLayout(Column({WithId(kMessage, new QLabel(message, this)), m_bar, Row({stop, kStretch})}));
 
-    if (m_stopFlag) {
+    if (m_stopFlag != nullptr) {
         m_normalCursor.emplace();
     } else {
         stop->hide();
