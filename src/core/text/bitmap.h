@@ -1,0 +1,20 @@
+// The program's pictures: bitmap files of 1, 4, 8 or 24 bits a pixel, plain or run-length coded.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace vexo {
+
+// A decoded picture, shared by all who show it; null for none.
+using Dib = std::shared_ptr<const Image>;
+
+// Null when the bytes are no bitmap file, or hold less than its header promises.
+[[nodiscard]] Dib DecodeBitmapFile(std::string_view file);
+
+// Stretches `source`, counted from the picture's top left, onto `target`. Null draws nothing.
+void DrawPackedDib(Canvas& canvas, const Rect& target, const Dib& dib, const Rect& source);
+
+}  // namespace vexo

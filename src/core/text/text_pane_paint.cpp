@@ -1,0 +1,159 @@
+// The pane on the screen, in the overview and on paper.
+#include <algorithm>
+#include <cstdint>
+
+#include "core/text/style_font.h"
+#include "core/text/text_pane.h"
+
+namespace vexo {
+namespace {
+
+constexpr std::string_view kContinued = "- continued -";
+constexpr StyleWord kContinuedStyle = MakeStyle(SF_ARIAL | SF_CENTER, -14);
+
+int Scale(int value, int numerator, int denominator) {
+    return static_cast<int>(std::int64_t{value} * numerator / std::max(1, denominator));
+}
+
+void DrawFrame(Canvas& canvas, const Rect& picture, const Rect& clip) {
+    const auto [left, top, right, bottom] = picture;
+    for (const Rect& edge :
+         {Rect{left, top - 1, right, top}, Rect{left, bottom, right, bottom + 1},
+          Rect{left, top, left + 1, bottom}, Rect{right, top - 1, right + 1, bottom + 1}})
+        canvas.FillRect(edge.Intersected(clip), kBlack);
+}
+
+// At its own size.
+void DrawPicture(Canvas& canvas, const Dib& dib, const Rect& target, const Rect& clip) {
+    const Rect shown = target.Intersected(clip);
+    if (shown.IsEmpty())
+        return;
+    DrawPackedDib(canvas, shown, dib, shown.Moved(-target.left, -target.top));
+    DrawFrame(canvas, target, clip);
+}
+
+// The left edge of a column, or the end of the line for a column beyond it.
+int GetColumnX(Canvas& canvas, std::span<const StyledRun> runs, int column) {
+    for (const StyledRun& run : runs) {
+        if (column < std::ssize(run.characters))
+            return run.x + CStyleFont(canvas, run.style).Measure(run.characters.substr(0, column));
+        column -= static_cast<int>(run.characters.size());
+    }
+    return runs.back().x + runs.back().size.width;
+}
+
+}  // namespace
+
+void CTextPane::Paint(Canvas& canvas, const Rect& area) const {
+    canvas.FillRect(m_textRect, m_colors.back);
+
+    const Point scroll = GetScrollPos();
+    const Rect clip = m_text.empty() ? m_textRect : GetClipRect();
+    for (const PlacedPicture& picture : m_layout.pictures) {
+        DrawPicture(canvas, picture.dib,
+                    picture.rect.Moved(m_textRect.left - scroll.x, m_textRect.top - scroll.y),
+                    clip);
+    }
+
+    for (int line = m_nTopLine; line < GetLineCount() && GetLineY(line + 1) <= m_textRect.bottom;
+         ++line) {
+        if (GetLineY(line + 2) > area.top && GetLineY(line - 1) < area.bottom)
+            PaintLine(canvas, line);
+    }
+}
+
+// The selection is painted over the finished line, so that selecting moves no character.
+void CTextPane::PaintLine(Canvas& canvas, int line) const {
+    std::vector<StyledRun> runs = PlaceLine(line);
+    const int y = GetLineY(line);
+    const Rect clip = GetClipRect();
+    DrawRuns(canvas, runs, y, m_colors, clip);
+    if (runs.empty() || !HasSelection() || line < m_selStart.line || line > m_selEnd.line)
+        return;
+
+    const int first = line == m_selStart.line ? m_selStart.column : 0;
+    const int end = line == m_selEnd.line ? m_selEnd.column : kAllColumns;
+    const Rect box = clip.Intersected(
+        {GetColumnX(m_canvas, runs, first), y, GetColumnX(m_canvas, runs, end), y + m_nLineHeight});
+    canvas.FillRect(box, m_colors.text);
+    for (StyledRun& run : runs)
+        run.style |= SF_INVERSE;
+    DrawRuns(canvas, runs, y, m_colors, box);
+}
+
+void CTextPane::PaintOverview(Canvas& canvas) const {
+    canvas.FillRect(m_textRect, m_colors.back);
+
+    const Size whole = m_layout.size;
+    const auto toX = [&](int x) {
+        return m_textRect.left + Scale(x, m_textRect.Width(), whole.width);
+    };
+    const auto toHeight = [&](int height) {
+        return Scale(height, m_textRect.Height(), whole.height);
+    };
+    const int top = m_textRect.top + (m_text.empty() ? 0 : kTextTopMargin);
+    const auto toY = [&](int line) {
+        return top + Scale(line, m_textRect.Height(), GetLineCount());
+    };
+
+    for (const auto& [dib, line, rect] : m_layout.pictures) {
+        const Rect target{toX(rect.left), toY(line), toX(rect.right),
+                          toY(line) + toHeight(rect.Height())};
+        DrawPackedDib(canvas, target, dib, dib->GetRect());
+        DrawFrame(canvas, target, m_textRect);
+    }
+
+    const Size lineSize{whole.width, m_nLineHeight};
+    const Rect lineRect = Rect::At({}, lineSize);
+    for (int line = 0; line < GetLineCount(); ++line) {
+        const Rect target = Rect::At({m_textRect.left, toY(line)},
+                                     {m_textRect.Width(), toHeight(m_nLineHeight) + 1});
+        canvas.DrawStretched(lineSize, target, [&] {
+            DrawRuns(canvas, PlaceLine(line, 0, lineRect), 0, m_colors, lineRect);
+        });
+    }
+}
+
+int CTextPane::Print(int topLine) {
+    const int end = FindPageEnd(topLine);
+    // The first line of the area is left to the page header, or parts one text from the last.
+    const auto toY = [&](int line) {
+        return m_textRect.top + kTextTopMargin + (line - topLine + 1) * m_nLineHeight;
+    };
+
+    for (const auto& [dib, line, rect] : m_layout.pictures) {
+        if (line >= topLine && line < end)
+            DrawPicture(m_canvas, dib, rect.Moved(m_textRect.left, toY(line) - rect.top),
+                        m_textRect);
+    }
+    for (int line = topLine; line < end; ++line) {
+        DrawRuns(m_canvas, PlaceLine(line, m_textRect.left, m_textRect), toY(line), m_colors,
+                 m_textRect);
+    }
+
+    if (end < GetLineCount()) {
+        StyleWord style = kContinuedStyle;
+        DrawStyledRun(m_canvas, style, {m_textRect.left, m_textRect.bottom}, kContinued,
+                      kAllColumns, m_colors, m_textRect);
+    } else {
+        m_textRect.top = toY(end);
+    }
+    m_pageIsEmpty = false;
+    return end - topLine;
+}
+
+// The first line that the page does not take.
+int CTextPane::FindPageEnd(int topLine) const {
+    const int room = (m_textRect.Height() - kTextTopMargin) / m_nLineHeight - 1;
+    const int end = topLine + std::max(room, m_pageIsEmpty ? 1 : 0);
+    if (end >= GetLineCount())
+        return std::max(topLine, GetLineCount());
+    if (!m_layout.lines[end].keepWithNext)
+        return end;
+    int last = end - 1;
+    while (last > topLine && m_layout.lines[last].keepWithNext)
+        --last;
+    return last > topLine ? last + 1 : end;
+}
+
+}  // namespace vexo
