@@ -15,12 +15,9 @@ int Scale(int value, int numerator, int denominator) {
     return static_cast<int>(std::int64_t{value} * numerator / std::max(1, denominator));
 }
 
-void DrawFrame(Canvas& canvas, const Rect& picture, const Rect& clip) {
-    const auto [left, top, right, bottom] = picture;
-    for (const Rect& edge :
-         {Rect{left, top - 1, right, top}, Rect{left, bottom, right, bottom + 1},
-          Rect{left, top, left + 1, bottom}, Rect{right, top - 1, right + 1, bottom + 1}})
-        canvas.FillRect(edge.Intersected(clip), kBlack);
+// The frame lies around the picture, but for its left edge.
+void FramePicture(Canvas& canvas, const Rect& picture, const Rect& clip) {
+    DrawFrame(canvas, {picture.left, picture.top - 1, picture.right + 1, picture.bottom + 1}, clip);
 }
 
 // At its own size.
@@ -29,7 +26,7 @@ void DrawPicture(Canvas& canvas, const Dib& dib, const Rect& target, const Rect&
     if (shown.IsEmpty())
         return;
     DrawPackedDib(canvas, shown, dib, shown.Moved(-target.left, -target.top));
-    DrawFrame(canvas, target, clip);
+    FramePicture(canvas, target, clip);
 }
 
 // The left edge of a column, or the end of the line for a column beyond it.
@@ -100,7 +97,7 @@ void CTextPane::PaintOverview(Canvas& canvas) const {
         const Rect target{toX(rect.left), toY(line), toX(rect.right),
                           toY(line) + toHeight(rect.Height())};
         DrawPackedDib(canvas, target, dib, dib->GetRect());
-        DrawFrame(canvas, target, m_textRect);
+        FramePicture(canvas, target, m_textRect);
     }
 
     const Size lineSize{whole.width, m_nLineHeight};
