@@ -59,8 +59,9 @@ public:
 // A black line, one unit wide, along the inside of `rect`.
 inline void DrawFrame(Canvas& canvas, const Rect& rect, const Rect& clip) {
     const auto [left, top, right, bottom] = rect;
-    for (const Rect& edge : {Rect{left, top, right, top + 1}, Rect{left, bottom - 1, right, bottom},
-                             Rect{left, top, left + 1, bottom}, Rect{right - 1, top, right, bottom}})
+    for (const Rect& edge :
+         {Rect{left, top, right, top + 1}, Rect{left, bottom - 1, right, bottom},
+          Rect{left, top, left + 1, bottom}, Rect{right - 1, top, right, bottom}})
         canvas.FillRect(edge.Intersected(clip), kBlack);
 }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/volume/lzari.h"
+#include "core/volume/volume.h"
 #include "platform/bytes.h"
 
 namespace vexo {
@@ -172,6 +174,14 @@ Dib DecodeBitmapFile(std::string_view file) {
         return nullptr;
     return dib->compression == Compression::None ? DecodePlainRows(*dib)
                                                  : DecodeRunLengthRows(*dib);
+}
+
+Dib LoadLzDib(CBufferedFile& file) {
+    return DecodeBitmapFile(LzariDecodeStream(file).value_or(""));
+}
+
+Dib LoadLzDib(const CVolume& volume) {
+    return DecodeBitmapFile(volume.DecodeData().value_or(""));
 }
 
 void DrawPackedDib(Canvas& canvas, const Rect& target, const Dib& dib, const Rect& source) {

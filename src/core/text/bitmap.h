@@ -8,11 +8,19 @@
 
 namespace vexo {
 
+class CBufferedFile;
+class CVolume;
+
 // A decoded picture, shared by all who show it; null for none.
 using Dib = std::shared_ptr<const Image>;
 
 // Null when the bytes are no bitmap file, or hold less than its header promises.
 [[nodiscard]] Dib DecodeBitmapFile(std::string_view file);
+
+// The compressed bitmap file at the position of a file, or of a volume's data file. Null, with
+// nothing reported, when there is none.
+[[nodiscard]] Dib LoadLzDib(CBufferedFile& file);
+[[nodiscard]] Dib LoadLzDib(const CVolume& volume);
 
 // Stretches `source`, counted from the picture's top left, onto `target`. Null draws nothing.
 void DrawPackedDib(Canvas& canvas, const Rect& target, const Dib& dib, const Rect& source);
