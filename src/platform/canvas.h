@@ -19,6 +19,7 @@ struct Font {
     bool italic = false;
     bool underline = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the implied comparison with 0.
     auto operator<=>(const Font&) const = default;
 };
 

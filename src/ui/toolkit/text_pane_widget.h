@@ -34,6 +34,7 @@ public:
 signals:
     // Also after a new layout or size, which can bring other lines into view.
     void Scrolled();
+    // By the mouse or a change of width. A new layout drops the selection without a signal.
     void SelectionChanged();
     void DoubleClicked(vexo::Point point);
 
