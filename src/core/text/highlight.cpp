@@ -1,6 +1,7 @@
 #include "core/text/highlight.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/base/text_codes.h"
 #include "platform/ascii.h"
@@ -74,6 +75,10 @@ std::size_t MatchDrugName(std::string_view text, std::string_view name) {
     return matched > 1 ? matched : 0;
 }
 
+bool IsCode(char c) {
+    return c == TC_STYLE || c == TC_KEEP || c == TC_LITERAL;
+}
+
 bool OpensWithSymbolCode(std::string_view text) {
     return text.size() >= 2 && text[0] == TC_STYLE &&
            (text[1] == TS_SYMBOL || text[1] == TS_SYMZWP);
@@ -89,23 +94,36 @@ std::size_t CodeLength(std::string_view text) {
     return end + 2;
 }
 
+// A guillemet without its partner on the line would turn all that follows into one endless line.
+bool OpensTerm(std::string_view text) {
+    for (text.remove_prefix(1); !text.empty() && text[0] != '\r' && text[0] != kTermOpen;) {
+        if (text[0] == kTermClose)
+            return true;
+        text.remove_prefix(IsCode(text[0]) ? std::min(CodeLength(text), text.size()) : 1);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string MarkHighlights(std::string_view text, std::span<const std::string> highlightWords,
                            std::span<const std::string> drugMarks) {
     CMarker marker(text);
+    bool inTerm = false;
     while (!marker.Rest().empty()) {
         const char c = marker.Rest().front();
-        if (c == TC_STYLE || c == TC_KEEP || c == TC_LITERAL) {
+        if (IsCode(c)) {
             marker.Copy(CodeLength(marker.Rest()));
         } else if (IsAlnum(c)) {
             marker.MarkFirst(drugMarks, TS_DRUGMARK, MatchDrugName);
             marker.CopyWhile(IsAlnum);
         } else {
-            if (c == kTermOpen)
+            if (c == kTermOpen && !inTerm && OpensTerm(marker.Rest())) {
                 marker.AddCode(TS_NOBREAK);
+                inTerm = true;
+            }
             marker.Copy(1);
-            if (c == kTermClose)
+            if (c == kTermClose && std::exchange(inTerm, false))
                 marker.AddCode(TS_NOBREAK);
             if (c == TC_SECTION)
                 marker.MarkFirst(highlightWords, TS_HIT, MatchWord);

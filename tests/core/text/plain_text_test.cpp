@@ -62,6 +62,7 @@ TEST(Highlight, MarksWordsDrugsAndTerms) {
         {"\001insulin \001Lispro, insulin zinc, a insulins",
          "<insulin Lispro>, <insulin> zinc, a insulins"},
         {"\xABTable 1\xBB", "~\xABTable 1\xBB~"},
+        {"\xBB x \xAB y\r\nz\xBB", "\xBB x \xAB y\r\nz\xBB"},
         {"{G1}\xBB insulin{G2}\001heart", "\xBB insulin[heart]"},
     };
     for (const auto& [text, want] : kCases)
