@@ -1,8 +1,12 @@
 #include <map>
 
+#include <QPainter>
+
 #include "core/base/text_codes.h"
+#include "support/recording_canvas.h"
 #include "ui/support/ui_test.h"
 #include "ui/widgets/painted_list.h"
+#include "ui/widgets/row_painters.h"
 #include "ui/widgets/row_text.h"
 
 namespace vexo {
@@ -20,6 +24,40 @@ TEST(RowText, HidesDataAndControlBytes) {
     };
     for (const auto& [text, want] : cases)
         EXPECT_EQ(GetVisibleRowText(text), want);
+}
+
+using RowPainters = CUiTest;
+
+TEST_F(RowPainters, ALongTitleLosesWholeWords) {
+    CRecordingCanvas canvas;
+    const std::string bold = StyleCode(TS_BOLD);
+    const std::pair<int, std::string> cases[] = {
+        {19, bold + "Acute renal failure"},
+        {18, bold + "Acute renal..."},
+        {13, bold + "Acute..."},
+        {7, ""},
+    };
+    for (const auto& [columns, want] : cases) {
+        const int width = columns * CRecordingCanvas::kCharWidth;
+        EXPECT_EQ(FitTitle(canvas, bold + "Acute renal failure", width), want);
+    }
+}
+
+TEST_F(RowPainters, RowsShowTheirTextButNotTheirData) {
+    const auto paint = [](std::string_view text, bool tree) {
+        QImage image(300, GetRowHeight(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        if (tree)
+            DrawTreeItem(painter, image.rect(), {text, Icon::Document, 20}, true);
+        else
+            DrawListItem(painter, image.rect(), {text, Icon::Document}, true);
+        return image;
+    };
+    for (const bool tree : {true, false}) {
+        EXPECT_TRUE(paint("Dose\x07|11|2a|0", tree) == paint("Dose", tree));
+        EXPECT_FALSE(paint("Doses", tree) == paint("Dose", tree));
+        EXPECT_EQ(paint("Dose", tree).pixel(299, 0), qRgb(0, 0, 128));
+    }
 }
 
 TEST(PaintedList, PaintsItsRowsAcrossTheWholeWidthAndFollowsTheCount) {
