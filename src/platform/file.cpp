@@ -30,6 +30,10 @@ std::string FollowLinks(const std::string& path) {
     return error ? path : target.string();
 }
 
+fs::path DirectoryOf(const std::string& path) {
+    return fs::path(path).replace_filename(".");
+}
+
 }  // namespace
 
 CFile::CFile(CFile&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
@@ -112,6 +116,20 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (file.ReadAt(0, bytes) != bytes.size())
         return std::nullopt;
     return bytes;
+}
+
+bool CanCreateFile(const std::string& path) {
+    return access(DirectoryOf(path).c_str(), W_OK) == 0;
+}
+
+bool SyncDirectoryOf(const std::string& path) {
+    const int descriptor = open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    // EINVAL comes from a file system that has no such thing as syncing a directory.
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    close(descriptor);
+    return synced;
 }
 
 CReplacementFile::CReplacementFile(const std::string& path) : m_path(FollowLinks(path)) {

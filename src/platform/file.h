@@ -49,6 +49,12 @@ private:
 
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// Whether the file's directory is there and may be written to.
+[[nodiscard]] bool CanCreateFile(const std::string& path);
+
+// Returns once the creation or removal of the file is on the disk.
+[[nodiscard]] bool SyncDirectoryOf(const std::string& path);
+
 // The new content of a file, written beside it. The file itself is untouched until Commit succeeds;
 // without that, nothing is left behind.
 class CReplacementFile {
