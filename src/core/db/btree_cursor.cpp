@@ -89,16 +89,19 @@ bool BtIsOn(const BtFileInfo& file, const BtPosition& position, const BtEntry& e
 }
 
 DbResult BtNext(BtHandle& cursor) {
+    const CBtScope scope(BtOperation::Next, BtStep::Next);
     return MoveTo(cursor, BtStepNext(cursor.file, cursor.current));
 }
 
 DbResult BtPrev(BtHandle& cursor) {
+    const CBtScope scope(BtOperation::Prev, BtStep::Previous);
     if (cursor.current.status == DbResult::Ok)
         return MoveTo(cursor, StepFromEntry(cursor.file, cursor.current, Direction::Backward));
     return cursor.current.status == DbResult::AfterLast ? BtLast(cursor) : DbResult::BeforeFirst;
 }
 
 DbResult BtLast(BtHandle& cursor) {
+    const CBtScope scope(BtOperation::Last, BtStep::Last);
     return MoveTo(cursor, Enter(cursor.file, cursor.file.header.lastLeaf, Direction::Backward));
 }
 
@@ -107,12 +110,14 @@ void BtSavePosition(BtHandle& cursor) {
 }
 
 DbResult BtRestorePosition(BtHandle& cursor) {
+    const CBtScope scope(BtOperation::RestorePosition, BtStep::Restore);
     if (cursor.saved.status == DbResult::Error)
         BtFail(BtErrorClass::NothingSaved);
     return MoveTo(cursor, cursor.saved);
 }
 
 DbResult BtFind(BtHandle& cursor, std::string_view key) {
+    const CBtScope scope(BtOperation::Find, BtStep::Search);
     const DbResult result = BtFindExact(cursor, {std::string(key)});
     const bool equalKey =
         result == DbResult::NotFound && cursor.file.compare(key, cursor.current.entry.key) == 0;
@@ -120,6 +125,7 @@ DbResult BtFind(BtHandle& cursor, std::string_view key) {
 }
 
 DbResult BtFindExact(BtHandle& cursor, const BtEntry& entry) {
+    const CBtScope scope(BtOperation::FindExact, BtStep::Search);
     const DbResult status = MoveTo(cursor, BtSeek(cursor.file, entry));
     if (status != DbResult::Ok)
         return status;

@@ -29,6 +29,7 @@ std::optional<BtEntry> MakeSeparator(BtFileInfo& file, PageNumber child, int lev
 
 // Merges the child at `slot`, which is on `level`, into the one before it.
 Outcome BtTryMerge(BtFileInfo& file, CBtNode& parent, int slot, int level) {
+    const CBtScope scope(BtStep::Merge);
     const bool leaves = level == BtFileInfo::kLeafLevel;
     std::optional<CBtNode> left = file.FetchNode(parent.GetChild(slot - 1), leaves);
     std::optional<CBtNode> right = file.FetchNode(parent.GetChild(slot), leaves);
@@ -83,6 +84,7 @@ bool RemoveChild(CBtNode& parent, int slot) {
 }
 
 bool BtShrinkRoot(BtFileInfo& file) {
+    const CBtScope scope(BtStep::ShrinkRoot);
     for (BtHeader& header = file.header; header.height > BtFileInfo::kLeafLevel; --header.height) {
         std::optional<CBtNode> root = file.FetchNode(header.root, false);
         if (!root || root->GetCount() > 0)
@@ -124,7 +126,7 @@ bool Compact(BtFileInfo& file, BtPath& path) {
 // The way down to an entry; empty when it is not there.
 BtPath Locate(BtFileInfo& file, const BtEntry& entry) {
     if (file.header.root == 0) {
-        BtFail(BtErrorClass::EmptyTree);
+        BtFail(BtErrorClass::EmptyTree, BtStep::DeleteFromEmptyTree);
         return {};
     }
     BtPath path = file.Descend(entry);
@@ -152,7 +154,7 @@ bool EraseFromLeaf(BtFileInfo& file, BtPathStep& leaf) {
 bool IsAbsent(BtFileInfo& file, const BtEntry& entry) {
     const BtPosition found = BtSeek(file, entry);
     return found.status != DbResult::Error &&
-           (!BtIsOn(file, found, entry) || BtFail(BtErrorClass::DuplicateEntry));
+           (!BtIsOn(file, found, entry) || BtFail(BtErrorClass::DuplicateEntry, BtStep::Insert));
 }
 
 // Leaves its leaf as it is, however empty, when the replacement is about to go there.
@@ -168,6 +170,7 @@ bool RemoveForReplacement(BtFileInfo& file, const BtEntry& old, const BtEntry& r
 }  // namespace
 
 DbResult BtDelete(BtHandle& cursor, const BtEntry& entry) {
+    const CBtScope scope(BtOperation::Delete, BtStep::Delete);
     BtFileInfo& file = cursor.file;
     BtPath path = Locate(file, entry);
     return ToResult(!path.empty() && EraseFromLeaf(file, path.back()) && Compact(file, path) &&
@@ -176,6 +179,7 @@ DbResult BtDelete(BtHandle& cursor, const BtEntry& entry) {
 
 DbResult BtReplaceKey(BtHandle& cursor, const BtEntry& old, const BtEntry& replacement,
                       Duplicates duplicates) {
+    const CBtScope scope(BtOperation::ReplaceKey, BtStep::Search);
     BtFileInfo& file = cursor.file;
     const bool sameKey = file.compare(replacement.key, old.key) == 0;
     if (sameKey && old.record == replacement.record) {

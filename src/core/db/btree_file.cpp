@@ -28,6 +28,7 @@ bool IsStarted() {
 }  // namespace
 
 DbResult BtInit(std::size_t bufferCount, std::size_t pageSize) {
+    const CBtScope scope(BtOperation::Init, BtStep::Start);
     if (g_btPool.pageSize != 0)
         return ToResult(BtFail(BtErrorClass::AlreadyStarted));
     g_btPool = {bufferCount == 0 ? kDefaultBufferCount : std::max(bufferCount, kMinBufferCount),
@@ -36,6 +37,7 @@ DbResult BtInit(std::size_t bufferCount, std::size_t pageSize) {
 }
 
 DbResult BtShutdown() {
+    const CBtScope scope(BtOperation::Shutdown, BtStep::Shutdown);
     const bool wasStarted = IsStarted();
     g_btPool = {};
     return ToResult(wasStarted);
@@ -49,16 +51,18 @@ BtFileInfo::BtFileInfo(BtCompareFn compareKeys)
     : pages(g_btPool), compare(std::move(compareKeys)) {}
 
 bool BtFileInfo::BtCreate(const std::string& path, std::size_t pageSize) {
+    const CBtScope scope(BtOperation::Create, BtStep::Create);
     pageSize = pageSize == 0 ? kDefaultPageSize : std::max(pageSize, kMinPageSize);
     if (!IsStarted())
         return false;
     if (pageSize > g_btPool.pageSize)
-        return BtFail(BtErrorClass::PageTooLarge);
+        return BtFail(BtErrorClass::PageTooLarge, BtStep::InitHeader);
     pages.PcCreateFile(path, pageSize);
     return pages.PcNewPage(0) ? BtWriteHeader() : BtFail(BtErrorClass::CannotAllocate);
 }
 
 bool BtFileInfo::BtOpen(const std::string& path) {
+    const CBtScope scope(BtOperation::Open, BtStep::Open);
     if (!IsStarted())
         return false;
     const PcError error = pages.PcOpenFile(path);
@@ -73,6 +77,7 @@ std::size_t BtFileInfo::GetMaxKeyLength() const {
 }
 
 bool BtFileInfo::BtReadHeader() {
+    const CBtScope scope(BtStep::ReadHeader);
     const std::optional<std::string> bytes = pages.PcReadBytes(0, kHeaderSize);
     if (!bytes)
         return BtFail(BtErrorClass::CannotFetch);
@@ -99,7 +104,7 @@ bool BtFileInfo::BtWriteHeader() {
         AppendLittleEndian<std::uint32_t>(bytes, link);
     AppendLittleEndian<std::uint16_t>(bytes, header.height);
     AppendLittleEndian<std::uint16_t>(bytes, BtHeaderChecksum(bytes));
-    return pages.PcWriteBytes(0, bytes) || BtFail(BtErrorClass::CannotFetch);
+    return pages.PcWriteBytes(0, bytes) || BtFail(BtErrorClass::CannotFetch, BtStep::WriteHeader);
 }
 
 void BtFileInfo::BeginChange() {
@@ -161,6 +166,7 @@ BtPath BtFileInfo::Descend(const BtEntry& searched, int level) {
 }
 
 std::optional<CBtNode> BtFileInfo::BtAllocPage(PageNumber leftmost) {
+    const CBtScope scope(BtStep::AllocPage);
     std::optional<CBtNode> node;
     if (header.freeList != 0) {
         node = FetchPage(header.freeList);

@@ -13,38 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "core/db/btree_errors.h"
 #include "core/db/btree_node.h"
 #include "core/db/page_cache.h"
 #include "core/db/results.h"
 
 namespace vexo {
-
-enum class BtErrorClass {
-    None = 0,
-    CannotOpen = 2,
-    NotStarted = 3,
-    AlreadyStarted = 4,
-    CannotFetch = 6,
-    CannotAllocate = 7,
-    BadChecksum = 12,
-    PageTooLarge = 13,
-    DuplicateKey = 17,
-    DuplicateEntry = 18,
-    EmptyTree = 19,
-    Corrupt = 20,
-    NotFound = 21,
-    NothingSaved = 22,
-    KeyTooLong = 23,
-};
-
-// Why the last Bt operation that failed did so.
-inline BtErrorClass g_btErrorClass = BtErrorClass::None;
-
-// Records the class; always false.
-inline bool BtFail(BtErrorClass errorClass) {
-    g_btErrorClass = errorClass;
-    return false;
-}
 
 // The engine must be started before a file is opened. 0 selects a default.
 DbResult BtInit(std::size_t bufferCount, std::size_t pageSize);

@@ -126,6 +126,7 @@ private:
     }
 
     bool BtShiftToRight() {
+        const CBtScope scope(BtStep::ShiftRight);
         const int rightSlot = m_parent->place.slot + 1;
         if (rightSlot == m_parent->node.GetCount())
             return true;
@@ -146,6 +147,7 @@ private:
     }
 
     bool BtShiftToLeft() {
+        const CBtScope scope(BtStep::ShiftLeft);
         const int ownSlot = m_parent->place.slot;
         if (ownSlot == CBtNode::kLeftmost)
             return true;
@@ -166,6 +168,7 @@ private:
 
     // A long entry in the middle may fit beside neither half: then the right one splits again.
     bool BtSplitNode(CBtNode& leaf, Entries entries, std::size_t slot) {
+        const CBtScope scope(BtStep::Split);
         const std::size_t boundary = ChooseBoundary(leaf, entries, slot);
         if (boundary == 0 || boundary == entries.size())
             return BtFail(BtErrorClass::Corrupt);
@@ -178,6 +181,7 @@ private:
     }
 
     bool BtFixSeparators() {
+        const CBtScope scope(BtStep::FixSeparators);
         for (const PageNumber page : m_withoutSeparator) {
             const std::optional<CBtNode> leaf = m_file.FetchNode(page, true);
             if (!leaf)
@@ -220,11 +224,12 @@ bool BtAcceptsKey(BtFileInfo& file, const std::string& key, Duplicates duplicate
         return true;
     const BtPosition first = BtSeek(file, {key, INT32_MIN});
     if (first.status == DbResult::Ok && file.compare(key, first.entry.key) == 0)
-        return BtFail(BtErrorClass::DuplicateKey);
+        return BtFail(BtErrorClass::DuplicateKey, BtStep::Insert);
     return first.status != DbResult::Error;
 }
 
 DbResult BtInsert(BtHandle& cursor, const BtEntry& entry, Duplicates duplicates) {
+    const CBtScope scope(BtOperation::Insert, BtStep::Insert);
     BtFileInfo& file = cursor.file;
     if (BtAcceptsKey(file, entry.key, duplicates))
         return ToResult(InsertIntoLeaf(file, entry) && file.BtWriteHeader());
