@@ -24,6 +24,9 @@ bool CBtNode::IsSound() const {
         const bool shared = offset == keyOffset && end == keyEnd;
         if (!shared && offset != keyEnd)
             return false;
+        // A child may become the leftmost, where anything but a page would change the node's kind.
+        if (step == kInnerEntrySize && GetLong(at + kChildAt) <= 0)
+            return false;
         keyOffset = offset;
         keyEnd = end;
     }
