@@ -1,0 +1,204 @@
+// The view's contact with the mouse, the keyboard and the clock.
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "core/browse/figure_list.h"
+#include "platform/clock.h"
+#include "ui/browse/browse.h"
+#include "ui/browse/browse_lists.h"
+#include "ui/browse/button_bars.h"
+#include "ui/browse/document_pane.h"
+#include "ui/browse/navigator_bar.h"
+#include "ui/toolkit/ansi.h"
+#include "ui/toolkit/control_id.h"
+#include "ui/toolkit/wait_cursor.h"
+
+namespace vexo {
+namespace {
+
+constexpr std::chrono::milliseconds kPause{600};
+constexpr int kFirstPopupCommand = 20000;
+
+// True once, when the user has paused since `stamp`.
+bool TakeIfDue(std::optional<std::chrono::milliseconds>& stamp) {
+    const bool due = stamp && GetClock().Now() - *stamp >= kPause;
+    if (due)
+        stamp.reset();
+    return due;
+}
+
+ItemNumber ChooseFromPopup(const std::vector<PopupEntry>& entries, QPoint point, QWidget* parent) {
+    QMenu menu(parent);
+    for (int id = kFirstPopupCommand; const auto& [item, title] : entries)
+        WithId(id++, menu.addAction(ToQString(title).replace("&", "&&")))->setData(item);
+    const QAction* chosen = menu.exec(point);
+    return chosen ? chosen->data().toUInt() : kNoItem;
+}
+
+}  // namespace
+
+void CBrowse::ConnectControls() {
+    connect(&m_timer, &QTimer::timeout, this, &CBrowse::OnTimer);
+    connect(m_buttonBars, &CButtonBars::Clicked, this, &CBrowse::Run);
+    connect(m_buttonBars, &CButtonBars::TopicChosen, this,
+            [this](int n) { m_browser.GoToTopic(n); });
+    connect(m_pathList, &CPaintedList::DoubleClicked, this,
+            [this](int n) { m_browser.GoUpToLevel(n); });
+    connect(m_subheadingEdit, &QLineEdit::textEdited, this,
+            [this] { m_subheadingStamp = GetClock().Now(); });
+
+    connect(m_contentsList, &CTitleListBox::SelectionChanged, this, &CBrowse::OnTitlesSelChange);
+    connect(m_contentsList, &CTitleListBox::Activated, this, &CBrowse::OnTitlesDblClk);
+    connect(m_contentsList, &CTitleListBox::PopupRequested, this, &CBrowse::ShowIndexPopupMenu);
+    connect(m_contentsList->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        if (m_pNavigatorBar)
+            m_pNavigatorBar->hide();
+    });
+
+    CTextPaneWidget* text = m_pMainPane->GetWidget();
+    connect(text, &CTextPaneWidget::Scrolled, this, &CBrowse::OnPaneScrolled);
+    connect(text, &CTextPaneWidget::SelectionChanged, this, &CBrowse::StateChanged);
+    for (const CDocumentPane* pane : {m_pMainPane, m_pSplitPane}) {
+        connect(pane->GetWidget(), &CTextPaneWidget::DoubleClicked, this,
+                [this, pane](Point point) { OnLButtonDblClk(*pane, point); });
+    }
+
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_pathList, m_contentsList, m_subheadingEdit, text})
+        control->installEventFilter(this);
+}
+
+void CBrowse::OnTimer() {
+    m_browser.FillMoreRows();
+    // A damaged level can turn out shorter than it said.
+    if (m_contentsList->GetCount() > m_browser.GetEntryCount())
+        m_contentsList->ShowLevel(m_contentsList->GetTopIndex(), m_contentsList->GetSelectedRow());
+    if (TakeIfDue(m_subheadingStamp))
+        FindSubheading();
+    if (TakeIfDue(m_topicStamp) && m_browser.GetTopics().empty()) {
+        m_browser.FillTopicsOfSelection();
+        m_buttonBars->FillTopicCombo();
+    }
+}
+
+bool CBrowse::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        return PreTranslateMessage(watched, static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                           reason == Qt::ShortcutFocusReason;
+        if (watched == m_pathList)
+            OnPathSetFocus(byKey);
+        else if (watched == m_contentsList || watched == m_subheadingEdit)
+            OnTitlesSetFocus(byKey);
+    }
+    return false;
+}
+
+bool CBrowse::PreTranslateMessage(const QObject* control, int key) {
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (control == m_subheadingEdit) {
+        const bool moves = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                           key == Qt::Key_PageDown;
+        // A quick typist must not open the entry that was selected before the typing.
+        if ((enter || moves) && std::exchange(m_subheadingStamp, std::nullopt))
+            FindSubheading();
+        if (enter)
+            OnTitlesDblClk(m_contentsList->GetSelectedIndex());
+        return enter || (moves && m_contentsList->OnKeyDown(key));
+    }
+    if (control == m_contentsList) {
+        if (key != Qt::Key_Up || m_contentsList->GetSelectedIndex() != 0 || !m_bHierarchy)
+            return false;
+        m_pathList->setFocus();
+        m_pathList->SelectRow(m_pathList->count() - 1);
+        return true;
+    }
+    if (enter) {
+        m_browser.GoUpToLevel(m_pathList->GetSelectedRow());
+        return true;
+    }
+    if (control != m_pathList || key != Qt::Key_Down || m_browser.IsDocumentShown() ||
+        m_pathList->GetSelectedRow() != m_pathList->count() - 1)
+        return false;
+    m_contentsList->setFocus();
+    m_contentsList->SelectRow(0);
+    return true;
+}
+
+void CBrowse::OnPathSetFocus(bool byKey) {
+    if (byKey && m_pathList->GetSelectedRow() == kNoSelection)
+        m_pathList->SelectRow(m_savedPathRow);
+    if (m_contentsList->GetSelectedIndex() != kNoSelection)
+        m_savedEntry = m_contentsList->GetSelectedIndex();
+    m_contentsList->SelectIndex(kNoSelection);
+}
+
+void CBrowse::OnTitlesSetFocus(bool byKey) {
+    if (byKey && m_contentsList->GetSelectedIndex() == kNoSelection)
+        m_contentsList->SelectIndex(m_savedEntry);
+    if (m_pathList->GetSelectedRow() != kNoSelection)
+        m_savedPathRow = m_pathList->GetSelectedRow();
+    m_pathList->SelectRow(kNoSelection);
+}
+
+void CBrowse::OnTitlesSelChange() {
+    m_topicStamp = GetClock().Now();
+    m_browser.SelectEntry(m_contentsList->GetSelectedIndex(), m_contentsList->GetTopIndex());
+    if (m_browser.GetTopics().empty())
+        m_buttonBars->FillTopicCombo();
+    UpdateButtons();
+}
+
+void CBrowse::OnTitlesDblClk(int index) {
+    const CWaitCursor wait;
+    m_browser.OpenEntry(index);
+    UpdateButtons();
+}
+
+void CBrowse::FindSubheading() {
+    // No title holds a character outside the code page, so the search stops short of it.
+    QString typed = m_subheadingEdit->text();
+    while (!ToAnsi(typed))
+        typed.chop(1);
+    const int index = m_browser.FindSubheading(ToAnsi(typed).value_or(""));
+    // The entry before it shows that none was missed.
+    m_contentsList->ScrollTo(index - 1, index > 0 ? 1 : 0);
+}
+
+void CBrowse::OnPaneScrolled() {
+    m_browser.SetTopSection(m_pMainPane->GetPane().GetTopSection());
+    UpdateButtons();
+}
+
+void CBrowse::OnLButtonDblClk(const CDocumentPane& pane, Point point) {
+    const CWaitCursor wait;
+    const auto [result, text] = pane.GetPane().PickTerm(point);
+    if (result == CTextPane::PickResult::Link) {
+        m_browser.GoToLocation(ParseLinkTarget(text));
+    } else if (result == CTextPane::PickResult::Term) {
+        // The split pane may hold another document, whose "Figure 1" is not this one's.
+        const CSaveList& figures =
+            &pane == m_pSplitPane ? m_splitFigures : m_browser.GetFigureList();
+        if (const std::optional<std::size_t> figure = FindFigureByTerm(figures, text))
+            OpenPicture(figures, *figure);
+    }
+}
+
+void CBrowse::ShowIndexPopupMenu(int index, QPoint point) {
+    const std::optional<CBrowser::PopupSource> source = m_browser.GetPopupSource(index);
+    if (!source)
+        return;
+    const CVolume& volume = *source->volume;
+    std::vector<PopupEntry> entries = ListPopupEntries(volume, source->heading);
+    while (!entries.empty()) {
+        const ItemNumber chosen = ChooseFromPopup(entries, point, this);
+        entries = ListPopupEntries(volume, chosen);
+        if (IsItem(chosen) && entries.empty())
+            m_browser.GoToHit({volume.GetNumber(), chosen});
+    }
+}
+
+}  // namespace vexo

@@ -1,0 +1,8 @@
+// The view's part in the interaction tool.
+#include "ui/browse/browse.h"
+
+namespace vexo {
+
+void CBrowse::OnInteractions() {}
+
+}  // namespace vexo

@@ -1,0 +1,121 @@
+#include "ui/browse/browse_lists.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+
+#include "ui/widgets/row_painters.h"
+
+namespace vexo {
+namespace {
+
+int GetIndent(int depth) {
+    return depth * 15 + 5;
+}
+
+Icon GetRowIcon(const BrowserRow& row) {
+    switch (row.kind) {
+        case RowKind::Heading: return Icon::Heading;
+        case RowKind::MarkedHeading: return Icon::MarkedHeading;
+        case RowKind::Document: return Icon::Document;
+        case RowKind::Volume: return GetVolumeIcon(row.volume);
+        case RowKind::Other: break;
+    }
+    return Icon::None;
+}
+
+TreeItem ToTreeItem(const BrowserRow& row, int depth) {
+    return {.title = row.title,
+            .icon = GetRowIcon(row),
+            .indent = GetIndent(depth),
+            .mark = row.hasNote ? Icon::NoteMark : Icon::None,
+            .lineAbove = depth > 0};
+}
+
+}  // namespace
+
+CPathListBox::CPathListBox(const CBrowser& browser, QWidget* parent)
+    : CPaintedList(GetRowHeight(), std::bind_front(&CPathListBox::DrawRow, this), parent),
+      m_browser(browser) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+}
+
+void CPathListBox::Refill() {
+    m_rows.clear();
+    for (int row = 0; row < m_browser.GetPathLength(); ++row)
+        m_rows.push_back(m_browser.GetPathRow(row));
+    SetRowCount(m_browser.GetPathLength());
+    updateGeometry();
+}
+
+QSize CPathListBox::sizeHint() const {
+    const int rows =
+        std::clamp(parentWidget()->height() / 2 / GetRowHeight(), 1, std::max(count(), 1));
+    return {0, rows * GetRowHeight() + 2 * frameWidth()};
+}
+
+QSize CPathListBox::minimumSizeHint() const {
+    return {0, GetRowHeight() + 2 * frameWidth()};
+}
+
+void CPathListBox::DrawRow(QPainter& painter, const QRect& rect, int row, bool selected) const {
+    DrawTreeItem(painter, rect, ToTreeItem(m_rows.at(row), row), selected);
+}
+
+CTitleListBox::CTitleListBox(const CBrowser& browser, QWidget* parent)
+    : CVirtualListBox(parent), m_browser(browser) {
+    SetRowHeight(GetRowHeight());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    viewport()->setMouseTracking(true);
+}
+
+void CTitleListBox::ShowLevel(int firstRow, int selectedRow) {
+    m_fetched.clear();
+    m_depth = m_browser.GetPathLength();
+    m_bListHasDocuments = false;
+    Init(m_browser.GetEntryCount());
+    ScrollTo(firstRow, selectedRow);
+}
+
+std::string CTitleListBox::GetItemText(int index) {
+    // A resize can come between the browser's move and ShowLevel.
+    if (index >= m_browser.GetEntryCount())
+        return {};
+    BrowserRow& row = m_fetched[index] = m_browser.GetEntryRow(index);
+    m_bListHasDocuments |= row.kind == RowKind::Document;
+    return std::exchange(row.title, {});
+}
+
+void CTitleListBox::DrawItem(QPainter& painter, const QRect& rect, int index, std::string_view text,
+                             bool selected) {
+    TreeItem item = ToTreeItem(m_fetched[index], m_depth);
+    item.title = text;
+    item.lineBelow = index < GetCount() - 1;
+    DrawTreeItem(painter, rect, item, selected);
+}
+
+bool CTitleListBox::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        ShowHint(GetIndexAt(static_cast<QMouseEvent*>(event)->pos()));
+    else if (event->type() == QEvent::Leave)
+        ShowHint(kNoSelection);
+    return CVirtualListBox::viewportEvent(event);
+}
+
+void CTitleListBox::ShowHint(int index) {
+    const bool drills =
+        index != kNoSelection && !m_bListHasDocuments && m_browser.GetPopupSource(index);
+    QStatusTipEvent hint(drills ? "Click the right mouse button for subheadings" : "");
+    QApplication::sendEvent(this, &hint);
+}
+
+void CTitleListBox::contextMenuEvent(QContextMenuEvent* event) {
+    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+    const int index = byMouse ? GetIndexAt(event->pos()) : GetSelectedIndex();
+    if (index == kNoSelection)
+        return;
+    SelectIndex(index);
+    const QPoint inRow = GetRowRect(GetSelectedRow()).center();
+    emit PopupRequested(index, byMouse ? event->globalPos() : viewport()->mapToGlobal(inRow));
+}
+
+}  // namespace vexo
