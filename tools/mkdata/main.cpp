@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include "mkdata/source_set.h"
 #include "mkdata/svg_renderer.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     // It runs in the build, where there may be no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
+    // Only what is wrong with a picture is worth a warning, and that has its own category.
+    QLoggingCategory::setFilterRules("default.warning=false");
     const QGuiApplication application(argc, argv);
     try {
         vexo::mkdata::BuildFromSources(argv[1], argv[2], vexo::mkdata::RenderSvg);
