@@ -22,6 +22,7 @@ void BuildFromSources(const std::string& sourceDirectory, const std::string& dir
 
     const VolumeSources sources = ReadVolumeSources(sourceDirectory, loadPicture);
     WriteDataSet(directory, sources.dataSet);
+    WriteInteractionTables(directory, sources.interactions);
 
     const std::string moleculeDirectory = JoinPath(directory, "moleculs");
     std::filesystem::create_directories(moleculeDirectory);

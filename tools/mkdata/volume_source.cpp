@@ -5,6 +5,7 @@
 
 #include "core/base/markup_source.h"
 #include "core/base/text_codes.h"
+#include "mkdata/interaction_source.h"
 #include "mkdata/layout.h"
 #include "mkdata/source_file.h"
 #include "platform/ascii.h"
@@ -152,6 +153,9 @@ private:
             entry.inMarkupSource = true;
         } else if (keyword == "@under") {
             AddAliases(line, entry);
+        } else if (keyword == "@drug") {
+            ReadDrug(line, StripMarkup(entry.title), m_pass.Find(line, NeedLabel(entry)).item,
+                     m_pass.result.interactions);
         } else if (keyword == "@brand") {
             AddBrand(line, entry);
         } else {
@@ -253,6 +257,11 @@ private:
 
     // A page of its own, where an alias would send whoever pages through the names back and forth.
     void AddBrand(const SourceLine& line, Entry& monograph) {
+        std::vector<Drug>& drugs = m_pass.result.interactions.drugs;
+        if (drugs.empty() || drugs.back().name != StripMarkup(monograph.title))
+            line.Fail("@brand must follow @drug");
+        drugs.back().brands.push_back(line.text);
+
         SourceLine page = line;
         page.text = "{B1}" + line.text + "{B2} is a brand of [[" + NeedLabel(monograph) + "|" +
                     monograph.title + "]].";
@@ -284,6 +293,7 @@ private:
 };
 
 VolumeSources Run(Pass pass) {
+    pass.result.interactions = ReadInteractionSource(JoinPath(pass.directory, "interactions.txt"));
     const std::string directory = JoinPath(pass.directory, "volumes");
     for (const DirectoryEntry& file : FindFiles(JoinPath(directory, "*.txt"))) {
         pass.result.dataSet.volumes.push_back(

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "mkdata/interaction_tables.h"
 #include "mkdata/model.h"
 
 namespace vexo::mkdata {
@@ -11,11 +12,13 @@ using PictureLoader = std::function<std::optional<std::string>(const std::string
 
 struct VolumeSources {
     DataSet dataSet;
+    InteractionTables interactions;
     // The molecule files that structures name, with their content.
     std::map<std::string, std::string> molecules;
 };
 
-// Reads volumes/*.txt of a source directory, in the order of their names. Throws Error.
+// Reads volumes/*.txt of a source directory, in the order of their names, and adds their drugs to
+// its interactions.txt. Throws Error.
 [[nodiscard]] VolumeSources ReadVolumeSources(const std::string& directory,
                                               const PictureLoader& loadPicture);
 
