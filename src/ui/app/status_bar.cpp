@@ -15,8 +15,17 @@ namespace {
 
 constexpr std::size_t kMaxVolumePanes = 9;
 constexpr int kFontPixels = 11;
-// What the panes' names share; the longest hint fits beside them in the narrowest window.
-constexpr int kNamesWidth = 222;
+
+// Short enough for the longest hint to fit beside the panes in the narrowest window. Any other
+// volume has its icon alone, and its name as the hint.
+QString GetLabel(VolumeNumber volume) {
+    switch (volume) {
+        case kPrimaryCareVolume: return "Orvel";
+        case kDrugVolume: return "Druvo";
+        case kAbstractsVolume: return "Medline";
+        default: return {};
+    }
+}
 
 }  // namespace
 
@@ -46,7 +55,6 @@ void CVolumeStatusBar::SetVolumePanes() {
     if (count < 2)
         return;
     for (const auto& volume : std::span(GetVolumes()).first(count)) {
-        const QString name = GetPlainRowText(volume->GetName());
         const Icon icon = GetVolumeIcon(volume->GetNumber());
         auto* pane = WithId(volume->GetNumber(), new QToolButton(this));
         pane->setAutoRaise(true);
@@ -54,10 +62,8 @@ void CVolumeStatusBar::SetVolumePanes() {
         pane->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         pane->setIcon(GetIcon(icon));
         pane->setIconSize(GetIconSize(icon));
-        pane->setText(fontMetrics()
-                          .elidedText(name, Qt::ElideRight, kNamesWidth / static_cast<int>(count))
-                          .replace("&", "&&"));
-        pane->setStatusTip(name);
+        pane->setText(GetLabel(volume->GetNumber()));
+        pane->setStatusTip(GetPlainRowText(volume->GetName()));
         connect(pane, &QToolButton::clicked, this,
                 [this, clicked = volume.get()] { emit VolumeClicked(clicked); });
         addPermanentWidget(pane);

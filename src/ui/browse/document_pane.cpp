@@ -5,13 +5,19 @@
 #include "ui/toolkit/layout.h"
 
 namespace vexo {
+namespace {
+
+// That of the title-stepping buttons.
+constexpr int g_scrollBarWidth = 22;
+
+}  // namespace
 
 CDocumentPane::CDocumentPane(int id, QWidget* parent)
     : QWidget(parent),
       m_text(WithId(id, new CTextPaneWidget({g_textColor, g_backColor}, this))),
       m_side(Column({})) {
     auto* bar = new QScrollBar(Qt::Vertical, this);
-    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    bar->setFixedWidth(g_scrollBarWidth);
     m_side->addWidget(bar);
     m_text->AttachScrollBars(bar);
     m_text->SetFramed(true);

@@ -74,6 +74,10 @@ void CUiTest::OnNextDialog(DialogScript script) {
     m_watcher.scripts.push_back(std::move(script));
 }
 
+void CUiTest::IgnoreDialogs() {
+    qApp->removeEventFilter(&m_watcher);
+}
+
 bool CUiTest::CDialogWatcher::eventFilter(QObject* object, QEvent* event) {
     if (event->type() != QEvent::Show || event->spontaneous())
         return false;

@@ -49,6 +49,8 @@ protected:
     // Queues `script` for the next modal dialog that has none yet. Scripts go to dialogs in the
     // order in which those open, be it one after the other or one from within another's script.
     void OnNextDialog(DialogScript script);
+    // Leaves all further dialogs to the test.
+    void IgnoreDialogs();
 
 private:
     struct CDialogWatcher : QObject {

@@ -1,0 +1,175 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include "core/browse/navigator.h"
+#include "core/search/search_state.h"
+#include "ui/app/status_bar.h"
+#include "ui/browse/browse_lists.h"
+#include "ui/browse/navigator_bar.h"
+#include "ui/support/app_test.h"
+#include "ui/toolkit/text_pane_widget.h"
+
+namespace vexo {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Browsing : public CAppTest {
+protected:
+    void SetUp() override { Start(); }
+
+    CTitleListBox& Contents() const { return Control<CTitleListBox>(View(), kContentsList); }
+    CTextPaneWidget& Pane(int id = kMainPane) const { return Control<CTextPaneWidget>(View(), id); }
+    void OpenDosage() { Open(17, {"Drug names", "Dovagulane", "Uses and dosage"}); }
+
+    void Pause() {
+        m_clock.now += 600ms;
+        View().OnTimer();
+    }
+
+    QPoint FindLink() const {
+        for (int y = 0; y < Pane().height(); y += 5) {
+            for (int x = 0; x < Pane().width(); x += 5) {
+                if (Pane().GetPane().PickTerm({x, y}).result == CTextPane::PickResult::Link)
+                    return {x, y};
+            }
+        }
+        throw std::runtime_error("no link");
+    }
+};
+
+TEST_F(Browsing, ByKeyboardDownToADocumentAndUpAgain) {
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
+        Press(key);
+    ASSERT_EQ(Title(), "Drug names");
+    QTest::keyClicks(QApplication::focusWidget(), "dovag");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Title(), "Dovagulane") << "Enter does not wait for the pause";
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Title(), "Uses and dosage");
+    EXPECT_TRUE(Pane().isVisible());
+
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Title(), "Dovagulane");
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return})
+        Press(key);
+    EXPECT_EQ(Title(), "Drug names");
+}
+
+TEST_F(Browsing, TheSubheadingAndThenTheTopicsFollowAPause) {
+    Open(17, {"Drug names"});
+    QTest::keyClicks(&Control(View(), kSubheadingEdit), "dovag");
+    View().OnTimer();
+    EXPECT_EQ(Contents().GetSelectedIndex(), 0);
+    Pause();
+    EXPECT_EQ(StripMarkup(Contents().GetSelectedText()), "Dovagulane");
+
+    auto& topics = Control<QComboBox>(View(), kTopicCombo);
+    EXPECT_FALSE(topics.isEnabled());
+    Pause();
+    ASSERT_TRUE(topics.isEnabled());
+    QTest::keyClick(&topics, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(Title(), "Uses and dosage");
+    EXPECT_EQ(topics.currentText(), "Uses and dosage");
+}
+
+TEST_F(Browsing, ALinkLeadsAwayWhileTheSplitPaneStays) {
+    OpenDosage();
+    Click(View(), kSplitButton);
+    QTest::mouseDClick(&Pane(), Qt::LeftButton, {}, FindLink());
+    EXPECT_EQ(Browser().GetCurrentVolume()->GetNumber(), 16);
+    EXPECT_THAT(StripMarkup(Pane(kSplitPane).GetPane().GetText()),
+                StartsWith("Dovagulane: Uses and dosage\r\nAtrial"));
+    EXPECT_TRUE(MenuItem(Command::Split).isChecked());
+
+    Click(*Frame().statusBar(), kDrugVolume);
+    EXPECT_EQ(Title(), "Uses and dosage") << "the volume remembers its place";
+}
+
+TEST_F(Browsing, CopyTakesTheSelectionAndCopyAllTheCitationToo) {
+    OpenDosage();
+    EXPECT_FALSE(MenuItem(Command::Copy).isEnabled());
+    QTest::mousePress(&Pane(), Qt::LeftButton, {}, {2, 10});
+    QTest::mouseMove(&Pane(), {Pane().width() - 5, 10});
+    QTest::mouseRelease(&Pane(), Qt::LeftButton, {}, {Pane().width() - 5, 10});
+    Press(Qt::Key_C, Qt::ControlModifier);
+    const QString line = QApplication::clipboard()->text();
+    EXPECT_THAT(line.toStdString(), StartsWith("Atrial fibrillation: 2 to 5 mg"));
+
+    Choose(Command::CopyAll);
+    EXPECT_THAT(QApplication::clipboard()->text().toStdString(),
+                HasSubstr("Dovagulane\nUses and dosage\n" + line.toStdString() + '\n'));
+}
+
+TEST_F(Browsing, ThePopupDrillsDownToADocument) {
+    Open(17, {});
+    Contents().SelectIndex(1);
+    QTimer chooser;
+    chooser.callOnTimeout([] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    chooser.start(0);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, {});
+    QApplication::sendEvent(&Contents(), &event);
+    EXPECT_TRUE(Browser().IsDocumentShown());
+    EXPECT_EQ(Browser().GetPathLength(), 5);
+}
+
+TEST_F(Browsing, BothBarsFitTheNarrowestWindow) {
+    for (const VolumeNumber volume : {16, 17}) {
+        Open(volume, {});
+        QApplication::processEvents();
+        EXPECT_LE(View().minimumSizeHint().width(), 648);
+    }
+}
+
+TEST_F(Browsing, ContextHelpExplainsAButtonAndDoesNotRunIt) {
+    Press(Qt::Key_F1, Qt::ShiftModifier);
+    Click(View(), kSearchButton);
+    EXPECT_THAT(TakeHelpTitle(), HasSubstr("Search"));
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(Browsing, TheNavigatorStepsThroughAFilledList) {
+    OpenDosage();
+    EXPECT_FALSE(MenuItem(Command::NavigatorBar).isEnabled());
+    const std::vector<ItemNumber> topics = Browser().GetTopics();
+    for (int i = 0; i < 3; ++i) {
+        g_navTargets.push_back({17, topics[i]});
+        g_navTitles.push_back(Browser().GetTopicTitle(i));
+    }
+    g_pSearchState.m_pDrugMarks = {"dovagulane"};
+    OpenDosage();
+
+    Choose(Command::NavigatorBar);
+    CNavigatorBar& bar = *View().findChild<CNavigatorBar*>();
+    EXPECT_EQ(bar.pos(), QPoint(50, 400));
+    EXPECT_TRUE(MenuItem(Command::NavigatorBar).isChecked());
+    Click(bar, CNavigatorBar::kNextButton);
+    Choose(Command::NextInteraction);
+    EXPECT_EQ(Browser().GetCurrentPosition(), topics[2]);
+    EXPECT_FALSE(Control(bar, CNavigatorBar::kNextButton).isEnabled());
+    Choose(Command::PrevInteraction);
+    QTest::keyClick(&Control(bar, CNavigatorBar::kTitlesCombo), Qt::Key_Up);
+    EXPECT_EQ(Browser().GetCurrentPosition(), topics[0]);
+
+    Choose(Command::ClearInteractions);
+    EXPECT_EQ(View().findChild<CNavigatorBar*>(), nullptr);
+    EXPECT_FALSE(MenuItem(Command::NextInteraction).isEnabled());
+}
+
+}  // namespace
+}  // namespace vexo
