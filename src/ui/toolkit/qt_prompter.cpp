@@ -1,6 +1,7 @@
 #include "ui/toolkit/qt_prompter.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "core/base/settings.h"
@@ -10,6 +11,8 @@
 
 namespace vexo {
 namespace {
+
+constexpr int kMinimumWidth = 280;
 
 QMessageBox::StandardButtons ToStandardButtons(Buttons buttons) {
     switch (buttons) {
@@ -34,6 +37,9 @@ Answer ShowMessageBox(const QString& text, Buttons buttons) {
     // Messages quote titles and what the user has typed.
     box.setTextFormat(Qt::PlainText);
     box.setText(ToHostLineEnds(text));
+    // Otherwise a short message would cut the caption short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(kMinimumWidth, 0), grid->rowCount(), 0, 1, -1);
     switch (box.exec()) {
         case QMessageBox::Ok: return Answer::Ok;
         case QMessageBox::Yes: return Answer::Yes;

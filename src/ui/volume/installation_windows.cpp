@@ -11,6 +11,7 @@ CCdInstallDlg::CCdInstallDlg(const std::string& location)
       m_location(Add<QLineEdit>(kLocationEdit, QString::fromStdString(location))),
       m_types(new QButtonGroup(this)) {
     using enum InstallationType;
+    m_location->selectAll();
     QLayout* types = Column({
         AddType(Minimum, "&Minimum installation: runs more slowly, requires 5 MB disk space"),
         AddType(Standard, "&Standard installation: runs faster, requires 10 MB disk space"),
