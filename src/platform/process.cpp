@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace vexo {
 
@@ -27,6 +29,22 @@ bool StartProgram(std::vector<std::string> arguments) {
         return false;
     started.push_back(pid);
     return true;
+}
+
+int WatchTerminationSignals() {
+    static const int descriptor = eventfd(0, EFD_CLOEXEC);
+    if (descriptor < 0)
+        return descriptor;
+    struct sigaction action {};
+    action.sa_handler = [](int /*signal*/) { eventfd_write(descriptor, 1); };
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
+    for (const int signal : {SIGINT, SIGHUP, SIGTERM}) {
+        // One that we were told to ignore, as by nohup, stays ignored.
+        struct sigaction previous {};
+        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
+    return descriptor;
 }
 
 // Locking the directory itself leaves no file behind and needs no write access.

@@ -8,6 +8,10 @@ namespace vexo {
 // Starts `arguments[0]`, looked up on the PATH, and does not wait for it. No shell is involved.
 [[nodiscard]] bool StartProgram(std::vector<std::string> arguments);
 
+// From now on the first interrupt, hang-up or termination signal does not end the process, but
+// makes the returned descriptor readable. -1 when that cannot be arranged.
+[[nodiscard]] int WatchTerminationSignals();
+
 // Claims the current directory for this process, for as long as the object lives.
 class CDirectoryLock {
 public:

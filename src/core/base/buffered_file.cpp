@@ -15,8 +15,8 @@ std::array<CFile*, CBufferedFile::kMaxOpenHandles> g_openFileTable{};
 
 void ReleaseHandle(CFile& handle) {
     handle.Close();
-    const auto unused = std::ranges::remove(g_openFileTable, &handle);
-    std::ranges::fill(unused, nullptr);
+    const auto end = g_openFileTable.end();
+    std::fill(std::remove(g_openFileTable.begin(), end, &handle), end, nullptr);
 }
 
 ErrorCode OpenErrorCode(std::error_code error) {

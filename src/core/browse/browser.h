@@ -120,7 +120,7 @@ public:
     // For what a link or a list entry gave, which may have been unreadable.
     void GoToLocation(const std::optional<Location>& location);
     // A heading opens as a level.
-    void GoToPosition(VolumeNumber volume, ItemNumber item, int firstRow = 0, int selectedRow = 0);
+    void GoToPosition(VolumeNumber number, ItemNumber item, int firstRow = 0, int selectedRow = 0);
     void GoToIndex(IndexPosition index);
     void GoToTopic(int topic);
 

@@ -2,6 +2,7 @@
 #include <new>
 
 #include <QApplication>
+#include <QSocketNotifier>
 
 #include "core/base/errors.h"
 #include "ui/app/vexo_app.h"
@@ -23,6 +24,12 @@ int main(int argc, char* argv[]) {
 
     CVexoApp theApp;
     SetFatalExitHandler([&theApp] { theApp.OnFatalExit(); });
+    // Ctrl+C in the terminal, or logging out, must not lose the bookmarks of this run.
+    QSocketNotifier termination(WatchTerminationSignals(), QSocketNotifier::Read);
+    QObject::connect(&termination, &QSocketNotifier::activated, [&theApp] {
+        theApp.ExitInstance();
+        std::_Exit(EXIT_FAILURE);
+    });
     if (!theApp.InitInstance())
         return EXIT_FAILURE;
     const int exitCode = QApplication::exec();

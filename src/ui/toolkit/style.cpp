@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 
@@ -13,6 +14,7 @@ namespace vexo {
 namespace {
 
 constexpr int kControlFontPixels = 13;
+constexpr QColor kTroughShade(0, 0, 0, 48);
 
 class CStyle : public QProxyStyle {
 public:
@@ -28,6 +30,16 @@ public:
             case SH_DialogButtonLayout: return QDialogButtonBox::WinLayout;
             default: return QProxyStyle::styleHint(hint, option, widget, data);
         }
+    }
+
+    // On our grey the thumb would hardly stand out from the trough.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ScrollBar)
+            return;
+        for (const SubControl trough : {SC_ScrollBarSubPage, SC_ScrollBarAddPage})
+            painter->fillRect(subControlRect(control, option, trough, widget), kTroughShade);
     }
 };
 
