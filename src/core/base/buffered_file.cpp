@@ -1,7 +1,6 @@
 #include "core/base/buffered_file.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/base/errors.h"
 #include "platform/path.h"
@@ -132,11 +131,21 @@ void CBufferedFile::Write(std::string_view bytes) {
 }
 
 void CBufferedFile::Flush() {
-    if (!std::exchange(m_dirty, false))
-        return;
-    AcquireHandle();
-    if (!m_handle.WriteAt(*m_pageBase, {m_page.data(), BytesInPage()}))
+    if (m_dirty && !WritePage())
         ReportErrorCode(ERR_FILE_WRITE, m_path);
+}
+
+bool CBufferedFile::TryFlush() {
+    if (!m_dirty || (WritePage() && m_handle.Sync()))
+        return true;
+    m_pageBase.reset();
+    return false;
+}
+
+bool CBufferedFile::WritePage() {
+    m_dirty = false;
+    AcquireHandle();
+    return m_handle.WriteAt(*m_pageBase, {m_page.data(), BytesInPage()});
 }
 
 void CBufferedFile::AcquireHandle() {

@@ -62,8 +62,12 @@ public:
 
     void Write(std::string_view bytes);
     void Flush();
+    // A Flush that waits for the disk and whose failure is not fatal: what it could not write is
+    // forgotten. Not for writes that lengthen the file.
+    [[nodiscard]] bool TryFlush();
 
 private:
+    [[nodiscard]] bool WritePage();
     void AcquireHandle();
     // Makes the page holding the position the loaded one; false when it could not be read whole.
     bool LoadPage();

@@ -1,5 +1,10 @@
 #include "core/volume/annotated_volume.h"
 
+#include "core/base/errors.h"
+#include "core/base/text_codes.h"
+#include "core/volume/notes_db.h"
+#include "platform/prompter.h"
+
 namespace vexo {
 namespace {
 
@@ -29,7 +34,7 @@ void CAnnotatedVolume::ReadIndexPositions() {
 }
 
 void CAnnotatedVolume::OpenNoteFlagFile() {
-    const std::optional<std::string> path = GetUserFilePath(std::to_string(GetNumber()) + ".ann");
+    const std::optional<std::string> path = GetUserFilePath(GetNoteFlagName());
     if (!path)
         return;
     m_noteFlagFile.Open(*path, OpenMode::UpdateOrCreate);
@@ -41,18 +46,48 @@ void CAnnotatedVolume::OpenNoteFlagFile() {
     }
 }
 
+std::optional<std::string> CAnnotatedVolume::ReadNote(ItemNumber item) const {
+    return GetNote(GetNumber(), GetNoteKey(item));
+}
+
+bool CAnnotatedVolume::WriteNote(ItemNumber item, const std::string& text) {
+    const std::optional<ItemNumber> owner = GetNoteOwner(item);
+    const unsigned before = owner ? ReadNoteBits(*owner) : 0;
+    // While the database changes, the flag refers to it: whatever fails, the two cannot disagree.
+    if (!owner || !WriteNoteBits(*owner, before | ANN_CHECKDB)) {
+        GetPrompter().Tell(GetErrorMessage(ERR_FILE_WRITE, GetNoteFlagName()));
+        return false;
+    }
+    const std::string key = GetNoteKey(item);
+    const bool written =
+        text.empty() ? DeleteNote(GetNumber(), key) : SetNote(GetNumber(), key, text, *owner);
+    if (written)
+        SetNoteFlag(item, !text.empty());
+    else
+        WriteNoteBits(*owner, before);
+    return written;
+}
+
 bool CAnnotatedVolume::HasNote(ItemNumber item) {
     const std::optional<ItemNumber> owner = GetNoteOwner(item);
-    return owner && (ReadNoteBits(*owner) & ANN_HASNOTE) != 0;
+    const unsigned bits = owner ? ReadNoteBits(*owner) : 0;
+    if ((bits & ANN_CHECKDB) == 0)
+        return bits == ANN_HASNOTE;
+    const std::optional<std::string> note = ReadNote(item);
+    if (!note)
+        return true;
+    SetNoteFlag(item, !note->empty());
+    return !note->empty();
 }
 
 bool CAnnotatedVolume::SetNoteFlag(ItemNumber item, bool hasNote) {
     const std::optional<ItemNumber> owner = GetNoteOwner(item);
     if (!owner)
         return false;
-    const bool hadNote = (ReadNoteBits(*owner) & ANN_HASNOTE) != 0;
-    WriteNoteBits(*owner, hasNote ? ANN_HASNOTE : 0);
-    return hadNote;
+    const unsigned before = ReadNoteBits(*owner);
+    if (const unsigned bits = hasNote ? ANN_HASNOTE : 0; bits != before)
+        WriteNoteBits(*owner, bits);
+    return (before & ANN_HASNOTE) != 0;
 }
 
 std::optional<ItemNumber> CAnnotatedVolume::GetNoteOwner(ItemNumber item) const {
@@ -67,13 +102,21 @@ unsigned CAnnotatedVolume::ReadNoteBits(ItemNumber owner) {
     return (byte >> NoteBitsShift(owner)) & kNoteBitsMask;
 }
 
-void CAnnotatedVolume::WriteNoteBits(ItemNumber owner, unsigned bits) {
+bool CAnnotatedVolume::WriteNoteBits(ItemNumber owner, unsigned bits) {
     const std::uint64_t offset = owner / kRecordsPerByte;
     const unsigned shift = NoteBitsShift(owner);
     const unsigned others =
         m_noteFlagFile.ClearState().Seek(offset).ReadByte() & ~(kNoteBitsMask << shift);
     m_noteFlagFile.Seek(offset).Write(std::string(1, static_cast<char>(others | (bits << shift))));
-    m_noteFlagFile.Flush();
+    return m_noteFlagFile.TryFlush();
+}
+
+std::string CAnnotatedVolume::GetNoteKey(ItemNumber item) const {
+    return StripMarkup(GetTitlePath(item));
+}
+
+std::string CAnnotatedVolume::GetNoteFlagName() const {
+    return std::to_string(GetNumber()) + ".ann";
 }
 
 }  // namespace vexo

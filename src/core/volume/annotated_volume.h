@@ -30,8 +30,16 @@ public:
 
     [[nodiscard]] RememberedPosition& Remembered() { return m_remembered; }
 
+    // Empty when there is no note, nullopt when it cannot be read; shows nothing.
+    [[nodiscard]] std::optional<std::string> ReadNote(ItemNumber item) const;
+    // Stores the note, or deletes it when `text` is empty, and marks the title accordingly. False,
+    // after a message, when both are as they were.
+    [[nodiscard]] bool WriteNote(ItemNumber item, const std::string& text);
+
+    // Whether the title is marked. Shows nothing, so it may be asked while painting: where the
+    // database must answer and cannot, the title counts as marked.
     [[nodiscard]] bool HasNote(ItemNumber item);
-    // Returns what the flag was.
+    // Returns what the flag was. A flag that cannot be written stays as it is.
     bool SetNoteFlag(ItemNumber item, bool hasNote);
 
 protected:
@@ -44,7 +52,9 @@ private:
     // The record whose bits stand for `item`, if there is one.
     [[nodiscard]] std::optional<ItemNumber> GetNoteOwner(ItemNumber item) const;
     [[nodiscard]] unsigned ReadNoteBits(ItemNumber owner);
-    void WriteNoteBits(ItemNumber owner, unsigned bits);
+    bool WriteNoteBits(ItemNumber owner, unsigned bits);
+    [[nodiscard]] std::string GetNoteKey(ItemNumber item) const;
+    [[nodiscard]] std::string GetNoteFlagName() const;
 
     std::array<ItemNumber, kIndexPositions> m_indexPositions{};
     RememberedPosition m_remembered;

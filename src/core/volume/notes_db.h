@@ -1,0 +1,29 @@
+// The user's notes: for each volume a table in the user directory, named by the volume's number.
+//
+//   key     the document's title path without its codes; indexed
+//   text    the note, plain text with CR LF line ends
+//   refnum  the document's item number in hexadecimal; never read
+//
+// So a note follows its title from one edition to the next, and documents with the same title path
+// share one. Each function opens the table and closes it again. CAnnotatedVolume keeps the marks in
+// step with it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/volume/volume.h"
+
+namespace vexo {
+
+// Empty when there is no note; nullopt when that cannot be told or it cannot be read. Shows nothing
+// and creates nothing.
+[[nodiscard]] std::optional<std::string> GetNote(VolumeNumber volume, const std::string& key);
+
+// These two return false, after a message, when nothing was changed. Deleting a note that does not
+// exist succeeds.
+[[nodiscard]] bool SetNote(VolumeNumber volume, const std::string& key, const std::string& text,
+                           ItemNumber item);
+[[nodiscard]] bool DeleteNote(VolumeNumber volume, const std::string& key);
+
+}  // namespace vexo
