@@ -71,6 +71,16 @@ std::string StripMarkup(std::string_view text) {
     return stripped;
 }
 
+std::string QuotePlainText(std::string_view text) {
+    std::string quoted;
+    for (const char c : text) {
+        if (c == '|' || (static_cast<unsigned char>(c) < ' ' && !IsBlank(c)))
+            quoted += TC_LITERAL;
+        quoted += c;
+    }
+    return quoted;
+}
+
 std::string_view TrimTrailingPunct(std::string_view text) {
     while (!text.empty() && IsPunct(text.back()))
         text.remove_suffix(1);

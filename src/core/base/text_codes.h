@@ -85,6 +85,9 @@ constexpr int GetFontHeight(StyleWord style) {
 // MarkupToPlainText instead.
 [[nodiscard]] std::string StripMarkup(std::string_view text);
 
+// Plain text as document text in which no byte acts as a code, nor a bar as a separator.
+[[nodiscard]] std::string QuotePlainText(std::string_view text);
+
 [[nodiscard]] std::string_view TrimTrailingPunct(std::string_view text);
 
 }  // namespace vexo

@@ -35,6 +35,12 @@ std::optional<Location> ParseLocationEntry(std::string_view entry) {
     return ParseFields(std::span(fields).last(3));
 }
 
+std::string_view GetEntryTitle(std::string_view entry) {
+    for (int field = 0; field < 3; ++field)
+        entry = entry.substr(0, entry.rfind('|'));
+    return entry;
+}
+
 std::optional<Location> ParseLinkTarget(std::string_view target) {
     return ParseFields(Split(target, '|'));
 }

@@ -28,6 +28,9 @@ struct Location {
 // Nullopt when a number is missing. The numbers are taken from the end, so the title may hold bars.
 [[nodiscard]] std::optional<Location> ParseLocationEntry(std::string_view entry);
 
+// What stands before the numbers; plain text.
+[[nodiscard]] std::string_view GetEntryTitle(std::string_view entry);
+
 // A link's target: "volume|item", optionally followed by "|section" and anything else.
 [[nodiscard]] std::optional<Location> ParseLinkTarget(std::string_view target);
 

@@ -94,8 +94,12 @@ private:
     }
 
     void FillLine(TextLine& line) {
-        const Cursor end = FindLineEnd(
-            {.at = line.start, .style = line.style, .section = line.section, .x = line.indent});
+        const Cursor start{
+            .at = line.start, .style = line.style, .section = line.section, .x = line.indent};
+        Cursor end = FindLineEnd(start, kAllColumns);
+        // Paper cannot be scrolled, so there a word that is wider than the line is cut.
+        if (end.x > m_right && m_canvas.IsPrinting())
+            end = FindLineEnd(start, CountFittingColumns(start, end));
         line.end = end.at;
         line.columns = end.columns;
         line.hasHit = end.hasHit;
@@ -112,8 +116,19 @@ private:
             ++m_next.at;
     }
 
+    // At least 1.
+    [[nodiscard]] int CountFittingColumns(const Cursor& start, const Cursor& end) const {
+        const std::string_view text = m_text.substr(start.at, end.at - start.at);
+        int columns = 1;
+        while (columns < end.columns &&
+               start.x + MeasureStyledText(m_canvas, start.style, text, columns + 1).width <=
+                   m_right)
+            ++columns;
+        return columns;
+    }
+
     // A line never ends inside an unbreakable stretch, so it never starts inside one.
-    [[nodiscard]] Cursor FindLineEnd(Cursor cursor) const {
+    [[nodiscard]] Cursor FindLineEnd(Cursor cursor, int maxColumns) const {
         Cursor lastBreak = cursor;
         bool unbreakable = false;
         bool afterHyphen = false;
@@ -121,7 +136,8 @@ private:
             const TextToken token = ReadToken(m_text, cursor.at);
             const bool plain = token.kind == TextToken::Kind::Character && !unbreakable;
             const bool mustEnd =
-                token.kind == TextToken::Kind::End || (plain && token.value == '\r');
+                token.kind == TextToken::Kind::End || (plain && token.value == '\r') ||
+                (cursor.columns >= maxColumns && token.FillsColumn() && !unbreakable);
             if (mustEnd || afterHyphen || (plain && IsBlank(token.value))) {
                 const std::string_view stretch =
                     m_text.substr(lastBreak.at, cursor.at - lastBreak.at);
