@@ -7,6 +7,7 @@
 #include "core/base/settings.h"
 #include "ui/toolkit/ansi.h"
 #include "ui/toolkit/data_not_found_dialog.h"
+#include "ui/toolkit/screen.h"
 #include "ui/toolkit/wait_cursor.h"
 
 namespace vexo {
@@ -25,15 +26,10 @@ QMessageBox::StandardButtons ToStandardButtons(Buttons buttons) {
     return QMessageBox::Ok;
 }
 
-QWidget* GetOwner() {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : QApplication::activeWindow();
-}
-
 Answer ShowMessageBox(const QString& text, Buttons buttons) {
     const CNormalCursor cursor;
     QMessageBox box(QMessageBox::NoIcon, ToQString(kAppTitle), {}, ToStandardButtons(buttons),
-                    GetOwner());
+                    GetDialogOwner());
     // Messages quote titles and what the user has typed.
     box.setTextFormat(Qt::PlainText);
     box.setText(ToHostLineEnds(text));
@@ -56,7 +52,7 @@ Answer CQtPrompter::Ask(std::string_view text, Buttons buttons) {
 }
 
 std::optional<std::string> CQtPrompter::AskDataLocation() {
-    CDataNotFoundDlg dialog(GetOwner());
+    CDataNotFoundDlg dialog(GetDialogOwner());
     if (dialog.DoModal() != IDOK)
         return std::nullopt;
     return dialog.GetLocation();

@@ -33,4 +33,9 @@ void CenterWindow(QWidget& window) {
     window.move(PullRectOntoScreen(CenterRectOnScreen(window.frameGeometry())).topLeft());
 }
 
+QWidget* GetDialogOwner() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+}
+
 }  // namespace vexo

@@ -20,4 +20,7 @@ namespace vexo {
 // Moves the window to the middle of the screen. One that does not fit keeps its caption in reach.
 void CenterWindow(QWidget& window);
 
+// The window that the user is working in, over which a new dialog belongs; may be null.
+[[nodiscard]] QWidget* GetDialogOwner();
+
 }  // namespace vexo

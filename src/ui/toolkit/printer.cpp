@@ -1,0 +1,102 @@
+#include "ui/toolkit/printer.h"
+
+#include <memory>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/prompter.h"
+#include "ui/toolkit/ansi.h"
+#include "ui/toolkit/help.h"
+#include "ui/toolkit/qt_canvas.h"
+#include "ui/toolkit/screen.h"
+#include "ui/toolkit/wait_cursor.h"
+
+namespace vexo {
+namespace {
+
+std::unique_ptr<QPrinter> g_printer;
+std::function<bool(QPrinter&)> g_printDialog;
+
+class CPrintSetupDlg : public QPageSetupDialog {
+public:
+    using QPageSetupDialog::QPageSetupDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_F1)
+            ShowHelpContext(HelpContext::PrintSetup);
+        else
+            QPageSetupDialog::keyPressEvent(event);
+    }
+};
+
+QPrinter& GetPrinter() {
+    if (!g_printer) {
+        const CWaitCursor cursor;
+        g_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        qAddPostRoutine([] { g_printer.reset(); });
+    }
+    return *g_printer;
+}
+
+bool RunPrintDialog(QPrinter& printer) {
+    const CNormalCursor cursor;
+    QPrintDialog dialog(&printer, GetDialogOwner());
+    // What stands on which page is not known before it is printed.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Qt does not notice when the disk fills up under a PDF.
+bool IsCompletePdf(const QString& path) {
+    constexpr qint64 kTail = 16;
+    QFile file(path);
+    return file.open(QFile::ReadOnly) && file.size() > kTail && file.seek(file.size() - kTail) &&
+           file.read(kTail).contains("%%EOF");
+}
+
+bool RunJob(QPrinter& printer, const PagePrinter& printPages) {
+    const CWaitCursor cursor;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    CQtCanvas canvas(painter);
+    if (!printPages(canvas, canvas.GetSize(), [&] { return printer.newPage(); })) {
+        printer.abort();
+        return false;
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error &&
+           (printer.outputFileName().isEmpty() || IsCompletePdf(printer.outputFileName()));
+}
+
+}  // namespace
+
+bool PrintPages(std::string_view jobTitle, const PagePrinter& printPages) {
+    QPrinter& printer = GetPrinter();
+    printer.setDocName(ToQString(jobTitle));
+    if (!(g_printDialog ? g_printDialog(printer) : RunPrintDialog(printer)))
+        return false;
+    const bool printed = RunJob(printer, printPages);
+    if (!printed)
+        GetPrompter().Tell("The print job could not be completed.");
+    return printed;
+}
+
+void ShowPrintSetup() {
+    CPrintSetupDlg dialog(&GetPrinter(), GetDialogOwner());
+    dialog.setWindowTitle("Print Setup");
+    dialog.exec();
+}
+
+void SetPrintDialog(std::function<bool(QPrinter&)> choose) {
+    g_printDialog = std::move(choose);
+}
+
+}  // namespace vexo
