@@ -77,10 +77,10 @@ bool CBrowse::IsEnabled(Command command) const {
     const bool reading = m_browser.IsDocumentShown();
     switch (command) {
         using enum Command;
-        case Save: return CanSaveOrPrint() || !m_pSaveList.empty();
-        case Print: return CanSaveOrPrint() || !m_pPrintList.empty();
-        case SaveList: return !m_pSaveList.empty();
-        case PrintList: return !m_pPrintList.empty();
+        case Save: return CanSaveOrPrint() || !m_pSaveList.items.empty();
+        case Print: return CanSaveOrPrint() || !m_pPrintList.items.empty();
+        case SaveList: return !m_pSaveList.items.empty();
+        case PrintList: return !m_pPrintList.items.empty();
         case Copy: return reading && m_pMainPane->GetPane().HasSelection();
         case CopyAll: return reading;
         case Notes: return CanAnnotate();

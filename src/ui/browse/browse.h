@@ -9,8 +9,10 @@
 #include <QWidget>
 
 #include "core/browse/browser.h"
+#include "core/notes/pending_list.h"
 #include "platform/graphics.h"
 #include "ui/browse/commands.h"
+#include "ui/notes/output.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -123,6 +125,7 @@ private:
     void OnNotes();
     void OnBookmark();
     void OnHistory();
+    void OnSaveOrPrint(CPendingList& list);
     void OnSave();
     void OnPrint();
     void EditList(Command list);
@@ -135,8 +138,8 @@ private:
     void OnInteractions() override;
 
     CBrowser m_browser{*this};
-    CSaveList m_pSaveList;
-    CSaveList m_pPrintList;
+    CPendingList m_pSaveList{ListMode::Save, SaveDocuments};
+    CPendingList m_pPrintList{ListMode::Print, PrintDocuments};
     // Those of the document in the split pane.
     CSaveList m_splitFigures;
     bool m_bHierarchy = true;

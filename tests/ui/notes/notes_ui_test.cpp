@@ -1,0 +1,322 @@
+// The dialogs, as the browse view runs them.
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+
+#include "core/base/settings.h"
+#include "core/notes/history.h"
+#include "core/notes/user_lists.h"
+#include "core/search/search_state.h"
+#include "mkdata/data_set.h"
+#include "support/failing_writes.h"
+#include "support/styled_text.h"
+#include "ui/browse/browse.h"
+#include "ui/browse/document_pane.h"
+#include "ui/notes/bookmark_dialog.h"
+#include "ui/notes/notes_dialog.h"
+#include "ui/notes/save_dialog.h"
+#include "ui/notes/save_list_dialog.h"
+#include "ui/support/ui_test.h"
+#include "ui/toolkit/printer.h"
+#include "ui/toolkit/qt_canvas.h"
+
+namespace vexo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr Location kDosage{17, 2};
+constexpr Location kStorage{17, 3};
+constexpr Location kGout{16, 1};
+
+class NotesUi : public CUiTest {
+protected:
+    NotesUi() {
+        using namespace mkdata;
+        // The kept block straddles the end of the first page.
+        const std::string body = NumberedLines(0, 40) + TC_KEEP + '\x14' + NumberedLines(40, 70);
+        const Entry drug =
+            Heading("Velcor", {Document("Dosage", body), Document("Storage", "Keep dry.")});
+        WriteDataSet("disc",
+                     {.volumes = {{17, "Drugs", {drug}, "Drug credit"},
+                                  {16, "Book", {Document("Gout", "It hurts.")}, "Book credit"}}});
+        WriteDataLocation("disc");
+        LoadTextMetric();
+        m_catalog.emplace();
+        m_view.emplace();
+        m_view->resize(700, 500);
+        ShowActive(*m_view);
+        m_view->OnInitialUpdate();
+        GoTo(kDosage);
+    }
+
+    ~NotesUi() override {
+        SetPrintDialog(nullptr);
+        g_pSearchState = {};
+    }
+
+    void GoTo(const Location& location) { m_view->GetBrowser().GoToHit(location); }
+
+    void Run(Command command, DialogScript script) {
+        OnNextDialog(std::move(script));
+        m_view->Run(command);
+    }
+
+    void AddToList(Command command, int choice) {
+        Run(command, [=](QDialog& dialog) {
+            Click(dialog, choice);
+            Click(dialog, CSaveDlg::kAdd);
+        });
+    }
+
+    // An empty name cancels the next file dialog, or every print dialog.
+    void ChooseFile(const QString& name) {
+        OnNextDialog([=, this](QDialog& dialog) {
+            if (name.isEmpty())
+                return dialog.reject();
+            dialog.findChild<QLineEdit*>("fileNameEdit")
+                ->setText(QString::fromStdString(m_directory) + '/' + name);
+            dialog.accept();
+        });
+    }
+    static void ChoosePdf(const QString& name) {
+        SetPrintDialog([=](QPrinter& printer) {
+            printer.setOutputFileName(name);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return !name.isEmpty();
+        });
+    }
+
+    // Each page as its words with one blank between them.
+    static std::vector<std::string> ReadPdf(const QString& name) {
+        QProcess reader;
+        reader.start("pdftotext", {"-layout", name, "-"});
+        EXPECT_TRUE(reader.waitForFinished());
+        std::vector<std::string> pages;
+        for (const QString& page : QString(reader.readAll()).split('\f', Qt::SkipEmptyParts))
+            pages.push_back(page.simplified().toStdString());
+        return pages;
+    }
+
+    static bool IsEnabled(const QDialog& dialog, int id) { return Control(dialog, id).isEnabled(); }
+
+    CUserLists m_userLists;
+    std::optional<CVolumeCatalog> m_catalog;
+    std::optional<CBrowse> m_view;
+};
+
+TEST_F(NotesUi, ANoteStaysInItsDialogUntilItIsStoredUnchanged) {
+    Run(Command::Notes, [&](QDialog& dialog) {
+        EXPECT_EQ(Control<QLabel>(dialog, CNotesDlg::kHeading).text(),
+                  "Note on item: \"Velcor: Dosage\"");
+        EXPECT_FALSE(IsEnabled(dialog, CNotesDlg::kDelete));
+        auto& edit = Control<QPlainTextEdit>(dialog, CNotesDlg::kEdit);
+        edit.insertPlainText("5\u00A0µg\nif ≥");
+        Click(dialog, IDOK);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        {
+            const CFailingWrites failing(2);
+            Click(dialog, IDOK);
+        }
+        EXPECT_THAT(m_prompter.messages, ElementsAre(HasSubstr("U+2265"), HasSubstr("database")));
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(FindVolume(17)->ReadNote(kDosage.item), "5\xA0\xB5g\r\nif ");
+}
+
+TEST_F(NotesUi, TheMarkComesAndGoesWithTheNote) {
+    for (const int list : {kPathList, kContentsList}) {
+        if (list == kContentsList)
+            m_view->GetBrowser().GoToPosition(17, 1);
+        const auto look = [&] {
+            ShowActive(*m_view);
+            return Control(*m_view, list).grab().toImage();
+        };
+        const QImage unmarked = look();
+        Run(Command::Notes, [](QDialog& dialog) {
+            QTest::keyClicks(dialog.focusWidget(), "note");
+            Click(dialog, IDOK);
+        });
+        EXPECT_NE(look(), unmarked);
+        m_prompter.answers = {Answer::No, Answer::Yes};
+        Run(Command::Notes, [](QDialog& dialog) {
+            Click(dialog, CNotesDlg::kDelete);
+            Click(dialog, CNotesDlg::kDelete);
+        });
+        EXPECT_EQ(look(), unmarked);
+    }
+}
+
+TEST_F(NotesUi, TheEditButtonsFollowTheSelectionAndTheClipboard) {
+    ASSERT_TRUE(FindVolume(17)->WriteNote(kDosage.item, "abc"));
+    QGuiApplication::clipboard()->clear();
+    Run(Command::Notes, [](QDialog& dialog) {
+        auto& edit = Control<QPlainTextEdit>(dialog, CNotesDlg::kEdit);
+        EXPECT_FALSE(IsEnabled(dialog, CNotesDlg::kCut) || IsEnabled(dialog, CNotesDlg::kPaste));
+        QTest::keyClick(&edit, Qt::Key_Left, Qt::ShiftModifier);
+        Click(dialog, CNotesDlg::kCut);
+        QTest::keyClick(&edit, Qt::Key_Home);
+        Click(dialog, CNotesDlg::kPaste);
+        QTest::keyClick(&edit, Qt::Key_Right, Qt::ShiftModifier);
+        Click(dialog, CNotesDlg::kClear);
+        EXPECT_FALSE(IsEnabled(dialog, CNotesDlg::kCopy));
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(FindVolume(17)->ReadNote(kDosage.item), "cb");
+}
+
+TEST_F(NotesUi, ANoteThatCannotBeReadIsNotOfferedForOverwriting) {
+    WriteFile("17.DB", "x");
+    m_view->Run(Command::Notes);
+    EXPECT_THAT(m_prompter.messages, ElementsAre(HasSubstr("database")));
+}
+
+TEST_F(NotesUi, BookmarksAndTheHistoryLeadBack) {
+    CTextPane& pane = Control<CTextPaneWidget>(*m_view, kMainPane).GetPane();
+    pane.GoToSection(12);
+    Run(Command::Bookmark, [](QDialog& dialog) {
+        EXPECT_EQ(Control<QLineEdit>(dialog, CBookmarkDlg::kTitleEdit).text(), "Velcor: Dosage");
+        EXPECT_FALSE(IsEnabled(dialog, kGoTo));
+        QTest::keyClicks(dialog.focusWidget(), "a|b");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_THAT(g_bookmarkList, ElementsAre("a|b|11|2|c"));
+
+    GoTo(kGout);
+    m_view->GetBrowser().ShowStartScreen();
+    Run(Command::Bookmark, [](QDialog& dialog) {
+        EXPECT_FALSE(IsEnabled(dialog, CBookmarkDlg::kAdd));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(m_view->GetBrowser().GetCurrentPosition(), kDosage.item);
+    EXPECT_EQ(pane.GetTopSection(), 12);
+
+    Run(Command::History, [](QDialog& dialog) { Click(dialog, IDCANCEL); });
+    EXPECT_EQ(m_view->GetBrowser().GetCurrentPosition(), kDosage.item);
+    Run(Command::History, [](QDialog& dialog) { Click(dialog, kGoTo); });
+    EXPECT_EQ(m_view->GetBrowser().GetCurrentVolume()->GetNumber(), kGout.volume);
+
+    Run(Command::Bookmark, [](QDialog& dialog) { Click(dialog, CBookmarkDlg::kDelete); });
+    EXPECT_TRUE(g_bookmarkList.empty());
+}
+
+TEST_F(NotesUi, TheSaveListIsEditedOnACopyAndEmptiedOnlyBySaving) {
+    AddToList(Command::Save, CSaveDlg::kSection);
+    GoTo(kGout);
+    AddToList(Command::Save, CSaveDlg::kDocument);
+    Run(Command::SaveList, [](QDialog& dialog) {
+        Click(dialog, CSaveListDlg::kRemoveAll);
+        EXPECT_FALSE(IsEnabled(dialog, CSaveListDlg::kSaveAll));
+        Click(dialog, IDCANCEL);
+    });
+    Run(Command::SaveList, [&](QDialog& dialog) {
+        Control<CPaintedList>(dialog, CSaveListDlg::kList).SelectRow(0);
+        Click(dialog, CSaveListDlg::kRemoveItem);
+        EXPECT_FALSE(IsEnabled(dialog, CSaveListDlg::kRemoveItem));
+        ChooseFile("");
+        Click(dialog, CSaveListDlg::kSaveAll);
+        Click(dialog, IDOK);
+    });
+
+    m_prompter.answers = {Answer::Yes, Answer::Yes};
+    ChooseFile("");
+    EXPECT_FALSE(m_view->QuerySaveLists());
+    ChooseFile("list");
+    EXPECT_TRUE(m_view->QuerySaveLists());
+    EXPECT_THAT(ReadFile("list.txt"), testing::AllOf(HasSubstr("Keep dry."), HasSubstr("It hurts."),
+                                                     Not(HasSubstr("Dosage"))));
+    EXPECT_FALSE(m_view->IsEnabled(Command::SaveList));
+}
+
+TEST_F(NotesUi, MatchesCanBeSavedWithoutADocumentAndAFullListSaysSo) {
+    m_view->GetBrowser().ShowStartScreen();
+    g_pSearchState.m_pHits = {{9, kGout.volume, kGout.item}};
+    Run(Command::Save, [&](QDialog& dialog) {
+        EXPECT_FALSE(IsEnabled(dialog, CSaveDlg::kDocument));
+        ChooseFile("");
+        Click(dialog, CSaveDlg::kNow);
+        ChooseFile("hits.doc");
+        Click(dialog, CSaveDlg::kNow);
+    });
+    EXPECT_THAT(ReadFile("hits.doc"), HasSubstr("It hurts."));
+
+    for (ItemNumber item = 1; item <= kMaxSaveListItems; ++item)
+        g_pSearchState.m_pHits.push_back({1, 17, item});
+    g_pSearchState.m_pTitles.resize(g_pSearchState.m_pHits.size());
+    AddToList(Command::Print, CSaveDlg::kMatches);
+    EXPECT_THAT(m_prompter.messages, ElementsAre(HasSubstr("The print list is full.")));
+    EXPECT_FALSE(m_view->IsEnabled(Command::PrintList));
+}
+
+TEST_F(NotesUi, ThePrintListGoesToPaperAndIsEmptiedOnlyThen) {
+    ASSERT_TRUE(FindVolume(17)->WriteNote(kStorage.item,
+                                          "Below 25 \xB0"
+                                          "C"));
+    AddToList(Command::Print, CSaveDlg::kSection);
+    GoTo(kGout);
+    AddToList(Command::Print, CSaveDlg::kDocument);
+    for (const char* name : {"", "nowhere/out.pdf", "/dev/full", "out.pdf"}) {
+        ASSERT_TRUE(m_view->IsEnabled(Command::PrintList));
+        ChoosePdf(name);
+        Run(Command::PrintList, [](QDialog& dialog) { Click(dialog, CSaveListDlg::kPrintAll); });
+    }
+    EXPECT_FALSE(m_view->IsEnabled(Command::PrintList));
+    EXPECT_THAT(m_prompter.messages, ElementsAre(HasSubstr("print job"), HasSubstr("print job")));
+
+    const std::vector<std::string> pages = ReadPdf("out.pdf");
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_THAT(pages[0],
+                testing::MatchesRegex("Page 1 Drugs Velcor Dosage 0 1 [0-9 ]* 39 - continued -"));
+    EXPECT_THAT(pages[1],
+                testing::MatchesRegex("Page 2 40 41 [0-9 ]* 69 Storage Keep dry. Drug credit "
+                                      "(—){13}Note(—){13} Below 25 °C "
+                                      "Book Gout It hurts. Book credit"));
+}
+
+TEST_F(NotesUi, PrintItemRemovesItsRowOnlyOncePrinted) {
+    AddToList(Command::Print, CSaveDlg::kSection);
+    Run(Command::PrintList, [](QDialog& dialog) {
+        auto& rows = Control<CPaintedList>(dialog, CSaveListDlg::kList);
+        rows.SelectRow(1);
+        ChoosePdf("");
+        Click(dialog, CSaveListDlg::kPrintItem);
+        EXPECT_EQ(rows.count(), 2);
+        ChoosePdf("item.pdf");
+        Click(dialog, CSaveListDlg::kPrintItem);
+        EXPECT_EQ(rows.count(), 1);
+        Click(dialog, IDOK);
+    });
+    EXPECT_THAT(ReadPdf("item.pdf"),
+                ElementsAre("Page 1 Drugs Velcor Storage Keep dry. Drug credit"));
+}
+
+TEST_F(NotesUi, EachDialogHasItsHelp) {
+    GoTo(kGout);
+    AddToList(Command::Save, CSaveDlg::kDocument);
+    AddToList(Command::Print, CSaveDlg::kDocument);
+    using enum Command;
+    for (const auto& [command, title] : {std::pair{Notes, "Notes"},
+                                         {Bookmark, "Bookmarks"},
+                                         {History, "History"},
+                                         {Save, "Saving documents"},
+                                         {Print, "Printing documents"},
+                                         {SaveList, "The save list"},
+                                         {PrintList, "The print list"},
+                                         {PrintSetup, "Print setup"}}) {
+        Run(command, [](QDialog& dialog) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_F1);
+            dialog.reject();
+        });
+        EXPECT_EQ(TakeHelpTitle(), title);
+    }
+}
+
+}  // namespace
+}  // namespace vexo
