@@ -35,8 +35,7 @@ CMainMenu::CMainMenu(CBrowse& view, QWidget* parent) : QMenuBar(parent), m_view(
                       {Pictures, "&Pictures && Tables"},
                       {Split, "&Split screen"},
                       {Structure, "3-D Structure"}});
-    AddMenu("&Windows",
-            {{Cascade, "&Cascade"}, {CloseAllWindows, "C&lose all pictures && tables"}});
+    BuildWindowsMenu();
     BuildPreferencesMenu();
     BuildDruvoMenu();
     m_primaryCare = addAction("Primary &Care");
@@ -71,6 +70,27 @@ void CMainMenu::AddItems(QMenu* menu, std::initializer_list<Item> items) {
     for (const Item& item : items) {
         m_items.emplace_back(MakeAction(item, menu), item.command);
         menu->addAction(m_items.back().first);
+    }
+}
+
+void CMainMenu::BuildWindowsMenu() {
+    QMenu* menu = AddMenu(
+        "&Windows", {{Cascade, "&Cascade"}, {CloseAllWindows, "C&lose all pictures && tables"}});
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, fixedItems = menu->actions().size()] {
+        qDeleteAll(menu->actions().sliced(fixedItems));
+        ListPictureWindows(menu);
+    });
+}
+
+void CMainMenu::ListPictureWindows(QMenu* menu) {
+    const CPictureWindows& windows = m_view.GetPictureWindows();
+    int slot = 0;
+    for (QString caption : windows.GetCaptions()) {
+        caption.replace("&", "&&").prepend(QString("&%1 ").arg(slot + 1));
+        QAction* action = MakeAction({FirstWindow + slot, caption}, menu);
+        action->setCheckable(windows.GetActive() == slot++);
+        action->setChecked(action->isCheckable());
+        menu->addAction(action);
     }
 }
 

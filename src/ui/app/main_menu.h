@@ -30,6 +30,8 @@ private:
     QMenu* AddMenu(const QString& caption, std::initializer_list<Item> items = {});
     QAction* MakeAction(const Item& item, QObject* owner);
     void AddItems(QMenu* menu, std::initializer_list<Item> items);
+    void BuildWindowsMenu();
+    void ListPictureWindows(QMenu* menu);
     void BuildPreferencesMenu();
     void BuildColorMenu(QMenu* parent, const QString& caption, Command first);
     void BuildFontSizeMenu(QMenu* parent);

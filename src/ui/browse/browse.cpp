@@ -44,10 +44,13 @@ CBrowse::CBrowse(QWidget* parent)
       m_bSkipTitles(EqualsNoCase(ReadPreference(kSkipTitlesKey).value_or(""), "TRUE")) {
     CreateControls();
     ConnectControls();
+    connect(&m_pictureWindows, &CPictureWindows::Changed, this, &CBrowse::UpdateButtons);
 }
 
 // The controls refer to the members, so they must go first.
 CBrowse::~CBrowse() {
+    m_pictureWindows.disconnect(this);
+    m_pictureWindows.CloseAll();
     for (QWidget* child : findChildren<QWidget*>()) {
         child->removeEventFilter(this);
         child->disconnect(this);
@@ -65,7 +68,7 @@ void CBrowse::StorePreferences() const {
 }
 
 bool CBrowse::CanSaveOrPrint() const {
-    return !HasPictureWindows() &&
+    return m_pictureWindows.IsEmpty() &&
            (!g_pSearchState.m_pHits.empty() || IsItem(m_browser.GetChosenDocument()));
 }
 
@@ -97,6 +100,8 @@ bool CBrowse::IsEnabled(Command command) const {
         case Split: return reading || IsChecked(Split);
         case Pictures: return m_browser.HasPictures();
         case Structure: return m_browser.HasStructure();
+        case Cascade:
+        case CloseAllWindows: return !m_pictureWindows.IsEmpty();
         case AboutDruvo: return GetDrugVolumePosition(IndexPosition::AboutPage) != 0;
         case NextInteraction: return CanNavigate(Direction::Forward);
         case PrevInteraction: return CanNavigate(Direction::Backward);
@@ -157,6 +162,8 @@ void CBrowse::Dispatch(Command command) {
         case ClearSearch: return OnClearSearch();
         case Split: return OnSplit();
         case Structure: return m_browser.OpenStructure();
+        case Cascade: return m_pictureWindows.Cascade();
+        case CloseAllWindows: return m_pictureWindows.CloseAll();
         case ButtonBars: m_bButtonBars = !m_bButtonBars; return;
         case Hierarchy: m_bHierarchy = !m_bHierarchy; return;
         case AboutDruvo:
@@ -172,6 +179,8 @@ void CBrowse::Dispatch(Command command) {
         m_browser.GoToIndex(*index);
     else if (const auto topic = FindInRun(command, Command::FirstDrugTopic, kMaxDrugTopics))
         m_browser.GoToTopic(*topic);
+    else if (const auto slot = FindInRun(command, Command::FirstWindow, kMaxPictureWindows))
+        m_pictureWindows.Activate(*slot);
 }
 
 void CBrowse::RunModal(const std::function<void()>& dialog) {

@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "ui/browse/commands.h"
 #include "ui/notes/output.h"
+#include "ui/picture/picture_windows.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -41,6 +42,7 @@ public:
     void StorePreferences() const;
 
     [[nodiscard]] CBrowser& GetBrowser() { return m_browser; }
+    [[nodiscard]] const CPictureWindows& GetPictureWindows() const { return m_pictureWindows; }
 
     // Commands that are not the view's count as enabled, and running them does nothing.
     [[nodiscard]] bool IsEnabled(Command command) const;
@@ -112,7 +114,7 @@ private:
     void ShowPictures(CAnnotatedVolume& volume, ItemNumber first) override;
     void OnPictures();
     void OnAbout();
-    [[nodiscard]] bool HasPictureWindows() const;
+    [[nodiscard]] PictureOwner GetPictureOwner();
 
     // browse_search.cpp
 
@@ -142,6 +144,7 @@ private:
     CPendingList m_pPrintList{ListMode::Print, PrintDocuments};
     // Those of the document in the split pane.
     CSaveList m_splitFigures;
+    CPictureWindows m_pictureWindows{GetPictureOwner()};
     bool m_bHierarchy = true;
     bool m_bButtonBars = true;
     bool m_bSkipTitles;

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QTest>
 
-#include "support/sandbox.h"
+#include "support/data_fixture.h"
 #include "ui/toolkit/control_id.h"
 
 void PrintTo(const QString& text, std::ostream* out);
@@ -39,7 +39,7 @@ std::string TakeHelpTitle();
 // A sandbox in which modal dialogs are worked by scripts. A dialog for which there is no script, or
 // which its script leaves open, is closed and fails the test; so does a script that never runs.
 // Messages are no dialogs here: they go to m_prompter.
-class CUiTest : public CSandboxTest {
+class CUiTest : public CDataSetTest {
 protected:
     using DialogScript = std::function<void(QDialog&)>;
 

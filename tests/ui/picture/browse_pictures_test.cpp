@@ -1,0 +1,100 @@
+// The modeless windows, as the view and the Windows menu use them.
+#include <QMenu>
+
+#include "support/picture_entries.h"
+#include "ui/app/main_frame.h"
+#include "ui/browse/browse.h"
+#include "ui/picture/choose_picture_dialog.h"
+#include "ui/support/ui_test.h"
+#include "ui/widgets/painted_list.h"
+
+namespace vexo {
+namespace {
+
+using testing::ElementsAre;
+
+class BrowsePictures : public CUiTest {
+protected:
+    BrowsePictures() {
+        const std::string link = StyleCode(TS_LINK) + "11|1|" + StyleCode(TS_LINKEND);
+        OpenDataSet(
+            {{{kDrugVolume,
+               "Drugs",
+               {DocumentWith("Monograph", {Figure("Only")}),
+                DocumentWith("Drug", {Figure("A", link), Figure("B & C"), Figure("D")})}}}});
+        m_frame.emplace();
+        ShowActive(*m_frame);
+        View().GetBrowser().GoToHit({kDrugVolume, Item(kDrugVolume, "Drug")});
+    }
+
+    CBrowse& View() { return m_frame->GetView(); }
+
+    // Returns the newest window.
+    CPictureDlg* Open(int row) {
+        OnNextDialog([row](QDialog& dialog) {
+            Control<CPaintedList>(dialog, CChoosePictureDlg::kList).SelectRow(row);
+            Click(dialog, IDOK);
+        });
+        View().Run(Command::Pictures);
+        return View().findChildren<CPictureDlg*>().last();
+    }
+
+    // The windows that the menu lists, with a star behind the checked one.
+    QStringList ReadMenu() {
+        auto* menu = qobject_cast<QMenu*>(
+            Control<QAction>(*m_frame, static_cast<int>(Command::Cascade)).parent());
+        emit menu->aboutToShow();
+        QStringList items;
+        for (const QAction* action : menu->actions().sliced(2))
+            items.append(action->text() + (action->isChecked() ? "*" : ""));
+        return items;
+    }
+
+    std::optional<CMainFrame> m_frame;
+};
+
+TEST_F(BrowsePictures, KeepsFourWindowsInTheirSlots) {
+    CPictureDlg* first = Open(0);
+    CPictureDlg* second = Open(0);
+    Open(2);
+    Open(2);
+    EXPECT_TRUE(m_prompter.messages.empty());
+    Open(1);
+    EXPECT_THAT(m_prompter.messages,
+                ElementsAre("The maximum number of open windows has been reached!"));
+
+    Click(*second, CPictureDlg::kNext);
+    EXPECT_THAT(ReadMenu(), ElementsAre("&1 A", "&2 B && C*", "&3 D", "&4 D"));
+    first->close();
+    View().Run(Command::FirstWindow + 1);
+    EXPECT_THAT(ReadMenu(), ElementsAre("&1 B && C", "&2 D*", "&3 D"));
+    View().Run(Command::CloseAllWindows);
+    EXPECT_THAT(ReadMenu(), ElementsAre());
+    EXPECT_FALSE(View().IsEnabled(Command::Cascade));
+}
+
+TEST_F(BrowsePictures, EscapeClosesAndGivesSaveAndPrintBack) {
+    CPictureDlg* window = Open(0);
+    EXPECT_FALSE(Control(View(), kPrintButton).isEnabled());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(Control(View(), kPrintButton).isEnabled());
+    EXPECT_THAT(ReadMenu(), ElementsAre());
+}
+
+TEST_F(BrowsePictures, CascadeSkipsMinimisedWindows) {
+    CPictureDlg* const windows[] = {Open(0), Open(1), Open(2)};
+    windows[1]->showMinimized();
+    View().Run(Command::Cascade);
+    EXPECT_EQ(windows[0]->pos(), QPoint(40, 60));
+    EXPECT_EQ(windows[2]->pos(), QPoint(70, 90));
+}
+
+TEST_F(BrowsePictures, GoesToTheMonographWhoseOnlyPictureNeedsNoChoosing) {
+    Click(*Open(0), CPictureDlg::kMonograph);
+    EXPECT_EQ(View().GetBrowser().GetCurrentPosition(), Item(kDrugVolume, "Monograph"));
+    View().Run(Command::Pictures);
+    EXPECT_THAT(ReadMenu(), ElementsAre("&1 Only*"));
+}
+
+}  // namespace
+}  // namespace vexo
