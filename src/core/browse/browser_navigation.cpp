@@ -268,7 +268,7 @@ void CBrowser::ShowDocument(CAnnotatedVolume& volume, ItemNumber item, int secti
 }
 
 void CBrowser::SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item) {
-    if (m_bAddToHistory) {
+    if (m_pCurVolume && m_bAddToHistory) {
         AddToHistory(*m_pCurVolume, m_curPosition, m_pCurVolume->Remembered().section);
         m_historyPos = 0;
     }

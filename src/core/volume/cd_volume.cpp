@@ -50,10 +50,10 @@ std::string CCdVolume::ReadTextBlock() const {
     const std::uint32_t length = m_dataFile.ReadNumber<std::uint32_t>();
     const std::uint64_t end = m_dataFile.GetPosition() + length;
     // Decoding a block that the file cuts short would end in invented text.
-    std::string text = end <= m_dataFile.GetLength() ? DecodeData().value_or("") : "";
+    const auto text = end <= m_dataFile.GetLength() ? DecodeData() : std::nullopt;
     m_dataFile.ClearState().Seek(end);
-    text.resize(UpToNul(text).size());
-    return text;
+    // A blank page would pass for "nothing to say".
+    return text ? std::string(UpToNul(*text)) : "(This text could not be read.)";
 }
 
 }  // namespace vexo

@@ -1,6 +1,5 @@
 #include "ui/toolkit/qt_prompter.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 

@@ -64,6 +64,13 @@ TEST_F(Volumes, GiveTheirTexts) {
     EXPECT_EQ(volume.DecodeData(), "pixels");
 }
 
+TEST_F(Volumes, ATextThatIsCutShortSaysSo) {
+    OpenDataSet({.volumes = {{16, "Book", {Document("Dose", "Give 50 mg twice a day")}}}});
+    std::filesystem::resize_file("disc/16.chk", std::filesystem::file_size("disc/16.chk") - 2);
+    ReopenCatalog();
+    EXPECT_EQ(FindVolume(16)->GetText(1).body, "(This text could not be read.)");
+}
+
 TEST_F(Volumes, JoinTitles) {
     const CVolume& volume = Open(Textbook());
     const std::pair<const char*, const char*> kPaths[] = {
