@@ -56,6 +56,11 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+std::string ToDecimal(std::size_t value, std::size_t width) {
+    const std::string digits = std::to_string(value);
+    return std::string(width - std::min(width, digits.size()), '0') + digits;
+}
+
 std::string ToHex(std::uint32_t value) {
     std::string digits(2 * sizeof value, '\0');
     const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr;

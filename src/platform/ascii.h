@@ -58,6 +58,9 @@ template <std::integral T>
     return value;
 }
 
+// With leading zeros, if it takes them to fill `width`.
+[[nodiscard]] std::string ToDecimal(std::size_t value, std::size_t width);
+
 // Lower case, without leading zeros.
 [[nodiscard]] std::string ToHex(std::uint32_t value);
 

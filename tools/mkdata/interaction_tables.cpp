@@ -21,17 +21,12 @@ struct Schema {
     std::map<std::string, std::vector<std::string>> indexes;
 };
 
-std::string Padded(std::size_t number, std::size_t width) {
-    const std::string digits = std::to_string(number);
-    return std::string(width - std::min(width, digits.size()), '0') + digits;
-}
-
 std::string DrugKey(const Drug& drug) {
-    return Padded(drug.id, 6);
+    return ToDecimal(drug.id, 6);
 }
 
 std::string ClassKey(int number) {
-    return "ic" + Padded(number, 3);
+    return "ic" + ToDecimal(number, 3);
 }
 
 // A drug's own row is stored ahead of its brands', so that looking up the id finds the generic
@@ -53,7 +48,7 @@ Records MakeDrugNames(const std::vector<Drug>& drugs) {
         return CompareNoCase(records[a].front(), records[b].front()) < 0;
     });
     for (std::size_t row = 0; row < order.size(); ++row)
-        records[order[row]][kRowField] = Padded(row, 5);
+        records[order[row]][kRowField] = ToDecimal(row, 5);
     return records;
 }
 
@@ -83,7 +78,7 @@ struct Findings {
 Findings MakeFindings(const InteractionTables& tables) {
     Findings findings;
     for (const auto& [classA, classB, significance, summary, text] : tables.interactions) {
-        const std::string key = "di" + Padded(findings.texts.size() + 1, 5);
+        const std::string key = "di" + ToDecimal(findings.texts.size() + 1, 5);
         findings.texts.push_back({key, summary, text});
         findings.pairs.push_back({ClassKey(classA), ClassKey(classB), key, significance, "", ""});
         if (classA != classB)
@@ -94,7 +89,7 @@ Findings MakeFindings(const InteractionTables& tables) {
     const auto addNote = [&](const std::string& prefix, int number, const std::string& text) {
         if (text.empty())
             return std::string();
-        findings.texts.push_back({prefix + Padded(number, 4), "", text});
+        findings.texts.push_back({prefix + ToDecimal(number, 4), "", text});
         return findings.texts.back().front();
     };
     for (const auto& [number, drugClass] : tables.classes) {

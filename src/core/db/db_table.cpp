@@ -63,7 +63,7 @@ DbResult CDbIndex::Insert(const DbRecord& values) {
 
 std::optional<DbRecord> CDbIndex::ReadAlloc(std::size_t fieldsNeeded) {
     DbRecord values;
-    if (DbRead(GetTable(), m_hIndex, values) == DbResult::Ok && values.size() >= fieldsNeeded)
+    if (Read(values) == DbResult::Ok && values.size() >= fieldsNeeded)
         return values;
     Complain("Database error");
     return std::nullopt;

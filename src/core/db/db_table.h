@@ -60,6 +60,7 @@ public:
         return Find({std::string(keyValues)...});
     }
 
+    DbResult Read(DbRecord& values) { return DbRead(GetTable(), m_hIndex, values); }
     DbResult Insert(const DbRecord& values);
     DbResult Modify(const DbRecord& values) { return DbModify(GetTable(), m_hIndex, values); }
     DbResult Delete() { return DbDelete(GetTable(), m_hIndex); }
