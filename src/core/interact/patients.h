@@ -1,0 +1,62 @@
+// The patients' profiles and lists, in the table "patients" of the current directory:
+//
+//   name | id | sex | dob | drugs_list | allergies_list      (lists: drug ids joined by commas)
+//
+// Each operation opens the table, creating it if it has no data file, and closes it again. One that
+// fails has told the user why and changed nothing; one that succeeds is on the disk.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/interact/drug_names.h"
+
+namespace vexo {
+
+// No two patients have the same key, whatever its case. The empty key belongs to the general
+// record, which holds the lists that are in use while no patient is.
+struct PatientKey {
+    bool operator==(const PatientKey&) const = default;
+    [[nodiscard]] bool IsGeneral() const { return name.empty() && id.empty(); }
+
+    std::string name;
+    std::string id;
+};
+
+struct Profile {
+    bool operator==(const Profile&) const = default;
+
+    PatientKey key;
+    std::string sex{};  // "Male", "Female" or empty
+    std::string dob{};  // "month/day/year" as typed, or empty
+};
+
+struct Patient {
+    bool operator==(const Patient&) const = default;
+
+    Profile profile;
+    std::vector<DrugId> drugs{};
+    std::vector<DrugId> allergies{};
+};
+
+enum class PatientOrder { ById, ByName };
+
+// Without the general record. When some cannot be read, the user is told and gets the others.
+[[nodiscard]] std::vector<PatientKey> ListPatients(PatientOrder order);
+
+[[nodiscard]] std::optional<Patient> GetPatient(const PatientKey& key);
+
+[[nodiscard]] bool InsertPatient(const Profile& profile);
+// The patient's lists stay.
+[[nodiscard]] bool ModifyPatient(const PatientKey& key, const Profile& profile);
+[[nodiscard]] bool DeletePatient(const PatientKey& key);
+
+[[nodiscard]] bool SetDrugs(const PatientKey& key, const std::vector<DrugId>& drugs);
+[[nodiscard]] bool SetAllergies(const PatientKey& key, const std::vector<DrugId>& allergies);
+
+// Today's age, as "47 years 11 months"; nullopt unless the date is three numbers.
+[[nodiscard]] std::optional<std::string> GetAgeText(std::string_view dob);
+
+}  // namespace vexo

@@ -1,0 +1,151 @@
+#include "core/interact/patients.h"
+
+#include <functional>
+
+#include "support/failing_writes.h"
+#include "support/sandbox.h"
+
+namespace vexo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const PatientKey kAnn{"Young, Ann", "A|1"};
+const PatientKey kBob{"Old, Bob", "B2"};
+
+class Patients : public CSandboxTest {
+protected:
+    // The general record, then the patients by name.
+    static std::vector<std::optional<Patient>> ReadAll() {
+        std::vector<std::optional<Patient>> all{GetPatient({})};
+        for (const PatientKey& key : ListPatients(PatientOrder::ByName))
+            all.push_back(GetPatient(key));
+        return all;
+    }
+
+    static void AddAnnAndBob() {
+        ASSERT_TRUE(InsertPatient({kAnn, "Female", "5/15/1950"}) && InsertPatient({kBob}) &&
+                    SetDrugs(kAnn, {"000001", "junk"}) && SetAllergies(kAnn, {"000002"}) &&
+                    SetDrugs({}, {"000003"}));
+    }
+
+    // Until it succeeds, `change` must say that it failed and leave everything as it was.
+    void FailEachWrite(const std::function<bool()>& change, CFailingWrites::Duration duration) {
+        const auto before = ReadAll();
+        for (int successes = 0;; ++successes) {
+            {
+                const CFailingWrites writes(successes, duration);
+                const bool stored = change();
+                ASSERT_EQ(stored, !writes.HasFailed()) << successes;
+                ASSERT_EQ(m_prompter.TakeMessages().empty(), stored) << successes;
+                if (stored)
+                    break;
+            }
+            ASSERT_EQ(ReadAll(), before) << successes;
+            ASSERT_THAT(m_prompter.messages, IsEmpty()) << successes;
+        }
+        EXPECT_NE(ReadAll(), before);
+    }
+};
+
+TEST_F(Patients, EachKeepsTheirOwnListsThroughEveryChange) {
+    EXPECT_THAT(ReadAll(), ElementsAre(Patient{}));
+    AddAnnAndBob();
+    EXPECT_THAT(ListPatients(PatientOrder::ByName), ElementsAre(kBob, kAnn));
+    EXPECT_THAT(ListPatients(PatientOrder::ById), ElementsAre(kAnn, kBob));
+
+    const std::vector<DrugId> many(150, "123456");
+    const Profile renamed{{"Abel, Ann", ""}, "Female", "5/16/1950"};
+    const Profile shouted{{"OLD, BOB", "b2"}};
+    EXPECT_TRUE(SetDrugs(kBob, many) && ModifyPatient(kAnn, renamed) &&
+                ModifyPatient(kBob, shouted));
+    EXPECT_THAT(ReadAll(), ElementsAre(Patient{{}, {"000003"}},
+                                       Patient{renamed, {"000001", "junk"}, {"000002"}},
+                                       Patient{shouted, many}));
+
+    EXPECT_TRUE(DeletePatient(kBob) && InsertPatient({kBob}));
+    EXPECT_EQ(GetPatient(kBob), Patient{{kBob}});
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
+}
+
+TEST_F(Patients, ARefusalIsToldAndChangesNothing) {
+    AddAnnAndBob();
+    const auto before = ReadAll();
+    const auto expectRefusal = [&](bool succeeded, const std::string& message) {
+        EXPECT_FALSE(succeeded) << message;
+        EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(message));
+        EXPECT_EQ(ReadAll(), before) << message;
+    };
+    for (const PatientKey& taken : {PatientKey{}, PatientKey{"old, bob", "b2"}}) {
+        expectRefusal(InsertPatient({taken}), "Duplicate entries are not allowed");
+        expectRefusal(ModifyPatient(kAnn, {taken}), "Duplicate entries are not allowed");
+    }
+    const std::string tooLong = "The name, ID code or list is too long to store.";
+    for (const std::size_t length : {505, 600, 40000}) {
+        expectRefusal(InsertPatient({{std::string(length, 'n'), ""}}), tooLong);
+        expectRefusal(ModifyPatient(kAnn, {{"n", std::string(length, 'i')}}), tooLong);
+    }
+    expectRefusal(SetDrugs(kAnn, std::vector<DrugId>(5000, "123456")), tooLong);
+
+    // The search for this one ends on Bob.
+    const PatientKey nobody{"Old, Bob", "B1"};
+    expectRefusal(SetDrugs(nobody, {"000009"}), "Database error");
+    expectRefusal(ModifyPatient(nobody, {{"New", ""}}), "Database error");
+    expectRefusal(DeletePatient(nobody), "Database error");
+}
+
+TEST_F(Patients, EveryFailedWriteIsToldAndLosesNothing) {
+    using enum CFailingWrites::Duration;
+    for (const auto duration : {Once, FromThenOn}) {
+        FailEachWrite([] { return InsertPatient({kAnn}); }, duration);
+        FailEachWrite([] { return SetDrugs(kAnn, {"000001", "000002"}); }, duration);
+        FailEachWrite([] { return SetAllergies(kAnn, {"000003"}); }, duration);
+        FailEachWrite([] { return ModifyPatient(kAnn, {kBob, "Male"}); }, duration);
+        FailEachWrite([] { return DeletePatient(kBob); }, duration);
+    }
+}
+
+TEST_F(Patients, AFailedCreationCanBeTriedAgain) {
+    for (int successes = 0;; ++successes) {
+        const CFailingWrites writes(successes, CFailingWrites::Duration::FromThenOn);
+        if (InsertPatient({kAnn}))
+            break;
+        ASSERT_THAT(m_prompter.TakeMessages(), testing::Not(IsEmpty()));
+    }
+    EXPECT_THAT(ReadAll(), ElementsAre(Patient{}, Patient{{kAnn}}));
+}
+
+TEST_F(Patients, ADamagedTableIsLeftAsItIs) {
+    AddAnnAndBob();
+    const auto before = ReadAll();
+    for (const char* file : {"PATIENTS.DB", "PATIENTS.IDX"}) {
+        const std::string sound = ReadFile(file);
+        WriteFile(file, "x");
+        EXPECT_THAT(ListPatients(PatientOrder::ByName), IsEmpty());
+        EXPECT_FALSE(GetPatient({}) || InsertPatient({{"New", ""}}) || SetDrugs({}, {}));
+        EXPECT_EQ(
+            m_prompter.TakeMessages(),
+            std::vector<std::string>(4, "Database error: the patient profiles cannot be read"));
+        EXPECT_EQ(ReadFile(file), "x");
+        WriteFile(file, sound);
+        EXPECT_EQ(ReadAll(), before);
+    }
+}
+
+TEST_F(Patients, AgeCountsWholeMonths) {
+    m_clock.today = std::chrono::year(1998) / 5 / 14;
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"5/15/1950", "47 years 11 months"},
+        {"05/14/1950", "48 years 0 months"},
+        {"1/1/45", "53 years 4 months"},
+        {"1/1/05", "-6 years -8 months"},
+        {"", std::nullopt},
+        {"1/1/abcd", std::nullopt},
+    };
+    for (const auto& [dob, age] : cases)
+        EXPECT_EQ(GetAgeText(dob), age) << dob;
+}
+
+}  // namespace
+}  // namespace vexo
