@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/interact/interaction_database.h"
@@ -49,6 +50,9 @@ struct Finding {
     // The class that two drugs share, or the two classes that cross-react.
     std::vector<ClassCode> classes{};
 };
+
+// Stands before each warning, on the screen and on paper.
+constexpr std::string_view kIncompleteCheck = "Incomplete check! ";
 
 struct CheckResult {
     // Why findings may be missing, a sentence each. Whoever shows the rows must show these too.

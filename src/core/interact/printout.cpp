@@ -1,0 +1,102 @@
+#include "core/interact/printout.h"
+
+#include <algorithm>
+
+#include "core/base/settings.h"
+#include "core/interact/explanation.h"
+#include "core/interact/lookup.h"
+#include "platform/prompter.h"
+
+namespace vexo {
+namespace {
+
+// No further row is added to a text longer than this.
+constexpr std::size_t kFullPrintout = 28000;
+constexpr std::size_t kRuleLength = 51;
+
+constexpr int kPatientHeight = -20;
+constexpr int kHeaderHeight = -18;
+constexpr int kFooterHeight = -8;
+
+std::string Breaks(int count) {
+    std::string breaks;
+    while (count-- > 0)
+        breaks += TC_BREAK;
+    return breaks;
+}
+
+std::string Height(int height) {
+    return StyleCode(static_cast<char>(height));
+}
+
+std::string Styled(char code, const std::string& text) {
+    return StyleCode(code) + text + StyleCode(code);
+}
+
+std::string MakeRule() {
+    return Styled(TS_CENTER, std::string(kRuleLength, '-')) + Breaks(2);
+}
+
+std::string MakePatientHeader(const PatientKey& patient) {
+    const std::string line = BlankOutCodes("Patient: " + patient.name + ";   ID: " + patient.id);
+    return Breaks(2) +
+           Styled(TS_BOLD,
+                  Height(kPatientHeight) + Styled(TS_CENTER, line) + Breaks(3) + MakeRule()) +
+           Height(g_fontSize);
+}
+
+std::string MakeSectionHeader(const std::string& title) {
+    return Styled(TS_BOLD, Height(kHeaderHeight) + Styled(TS_CENTER, title) + Breaks(2) +
+                               MakeRule() + Height(g_fontSize));
+}
+
+std::string MakeWarning(const std::string& warning) {
+    return Styled(TS_BOLD, std::string(kIncompleteCheck) + BlankOutCodes(warning)) + Breaks(2);
+}
+
+std::string MakeFooter() {
+    return Height(kFooterHeight) +
+           Styled(TS_CENTER, "This list does not replace clinical judgement." + Breaks(1)) +
+           Height(g_fontSize);
+}
+
+}  // namespace
+
+std::string ComposePrintout(CInteractionDatabase& database, const PatientKey& patient,
+                            const CheckResult& result, std::optional<std::size_t> only) {
+    bool explained = true;
+    const auto describe = [&](const std::string& prefix, const Finding& finding) {
+        const std::optional<std::string> explanation = ComposeInteractionText(database, finding);
+        explained = explained && explanation;
+        return Styled(TS_BOLD, prefix + finding.names) + Breaks(1) + explanation.value_or("");
+    };
+
+    std::string text = patient.IsGeneral() ? "" : MakePatientHeader(patient);
+    for (const std::string& warning : result.warnings)
+        text += MakeWarning(warning);
+    if (only) {
+        text += describe("", result.rows[*only]) + Breaks(2);
+    } else {
+        for (const Finding& row : result.rows) {
+            if (text.size() > kFullPrintout) {
+                GetPrompter().Tell("The print buffer is full. Printing partial list...");
+                text +=
+                    Styled(TS_BOLD, "Partial list: further findings were not printed.") + Breaks(2);
+                break;
+            }
+            text += row.kind == IK_HEADER ? MakeSectionHeader(row.names)
+                                          : describe("Drug: ", row) + Breaks(4);
+        }
+    }
+    if (!explained)
+        TellDatabaseError();
+    return text + MakeFooter();
+}
+
+std::string BlankOutCodes(std::string text) {
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c < ' '; }, ' ');
+    return text;
+}
+
+}  // namespace vexo
