@@ -150,7 +150,7 @@ void CBrowse::Dispatch(Command command) {
         case Search: return RunModal([this] { OnSearch(); });
         case Results: return RunModal([this] { OnResults(); });
         case Pictures: return RunModal([this] { OnPictures(); });
-        case Interactions: return RunModal([this] { OnInteractions(); });
+        case Interactions: return OnInteractions();
         case About: return RunModal([this] { OnAbout(); });
         case Copy: return OnEditCopy();
         case CopyAll: return OnCopyAll();

@@ -1,8 +1,19 @@
 // The view's part in the interaction tool.
 #include "ui/browse/browse.h"
+#include "ui/interact/interaction_tool.h"
 
 namespace vexo {
 
-void CBrowse::OnInteractions() {}
+void CBrowse::OnInteractions() {
+    std::optional<DrugId> drug;
+    RunModal([&] {
+        CInteractionToolDlg tool([this](std::string text) { PrintText(std::move(text)); }, this);
+        tool.DoModal();
+        drug = tool.GetLinkedDrug();
+    });
+    // The tool is gone by now, and has closed the table.
+    if (const auto monograph = drug ? CDrugNameTable().FindMonograph(*drug) : std::nullopt)
+        m_browser.GoToHit({kDrugVolume, *monograph});
+}
 
 }  // namespace vexo

@@ -1,0 +1,111 @@
+#include "ui/interact/drug_picker.h"
+
+#include <QGridLayout>
+
+#include "core/interact/lookup.h"
+#include "ui/toolkit/ansi.h"
+#include "ui/toolkit/control_id.h"
+#include "ui/toolkit/layout.h"
+
+namespace vexo {
+
+CDrugNameListBox::CDrugNameListBox(CDrugNameTable& table, QWidget* parent)
+    : CVirtualListBox(parent), m_table(table) {}
+
+std::optional<Drug> CDrugNameListBox::GetSelectedDrug() {
+    return GetSelectedIndex() == kNoSelection ? std::nullopt : m_table.GetRow(GetSelectedIndex());
+}
+
+std::string CDrugNameListBox::GetItemText(int index) {
+    return m_table.GetRow(index).value_or(Drug{}).name;
+}
+
+CDrugPicker::CDrugPicker(const ControlIds& ids, CDrugNameTable& table, CPatientLists& lists,
+                         DrugList list, QWidget* parent)
+    : QWidget(parent),
+      m_lists(lists),
+      m_list(list),
+      m_entry(WithId(ids.entry, new QLineEdit(this))),
+      m_names(WithId(ids.names, new CDrugNameListBox(table, this))),
+      m_add(WithId(ids.add, new QPushButton("Add  >>", this))),
+      m_remove(WithId(ids.remove, new QPushButton("<<  Remove", this))),
+      m_removeAll(WithId(ids.removeAll, new QPushButton("Remove all", this))),
+      m_caption(new QLabel(this)),
+      m_chosen(WithId(ids.chosen, new QListWidget(this))) {
+    m_caption->setTextFormat(Qt::PlainText);
+    m_chosen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins({});
+    grid->addWidget(new QLabel("Enter drug name:", this), 0, 0);
+    grid->addWidget(m_caption, 0, 2);
+    grid->addLayout(Column({m_entry, m_names}), 1, 0);
+    grid->addLayout(Column({kStretch, m_add, m_remove, m_removeAll, kStretch}), 1, 1);
+    grid->addWidget(m_chosen, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+
+    connect(m_entry, &QLineEdit::textEdited, this, &CDrugPicker::OnEntryEdited);
+    connect(m_names, &CVirtualListBox::SelectionChanged, this, &CDrugPicker::UpdateButtons);
+    connect(m_chosen, &QListWidget::itemSelectionChanged, this, &CDrugPicker::UpdateButtons);
+    connect(m_names, &CVirtualListBox::Activated, this, &CDrugPicker::OnAdd);
+    connect(m_add, &QPushButton::clicked, this, &CDrugPicker::OnAdd);
+    connect(m_remove, &QPushButton::clicked, this, [this] {
+        m_lists.Remove(m_list, GetSelectedRow(*m_chosen));
+        OnChanged();
+    });
+    connect(m_removeAll, &QPushButton::clicked, this, [this] {
+        m_lists.RemoveAll(m_list);
+        OnChanged();
+    });
+}
+
+void CDrugPicker::ShowList() {
+    m_chosen->clear();
+    for (const Drug& drug : m_lists.Get(m_list))
+        m_chosen->addItem(ToQString(drug.name));
+    UpdateButtons();
+}
+
+void CDrugPicker::OnTimer() {
+    if (isEnabled())
+        m_names->CheckTypeAhead();
+}
+
+void CDrugPicker::OnEntryEdited(const QString& text) {
+    // No name holds a character that the code page lacks, so there is nowhere to go.
+    if (const std::optional<std::string> ansi = ToAnsi(text))
+        m_names->StartTypeAhead(*ansi);
+}
+
+void CDrugPicker::OnAdd() {
+    const std::optional<Drug> drug = m_names->GetSelectedDrug();
+    if (!drug) {
+        TellDatabaseError();
+    } else if (m_lists.Add(m_list, *drug)) {
+        m_entry->clear();
+        m_entry->setFocus();
+        OnChanged();
+    }
+}
+
+void CDrugPicker::OnChanged() {
+    // Or the focus would pass from a button that is now disabled to "Remove all".
+    if (m_remove->hasFocus())
+        m_chosen->setFocus();
+    ShowList();
+    emit ListChanged();
+}
+
+void CDrugPicker::UpdateButtons() {
+    m_add->setEnabled(m_names->GetSelectedIndex() != kNoSelection);
+    m_remove->setEnabled(GetSelectedRow(*m_chosen) != kNoSelection);
+    m_removeAll->setEnabled(m_chosen->count() != 0);
+}
+
+int GetSelectedRow(const QListWidget& list) {
+    const QModelIndexList selection = list.selectionModel()->selectedIndexes();
+    return selection.isEmpty() ? kNoSelection : selection.front().row();
+}
+
+}  // namespace vexo

@@ -1,0 +1,132 @@
+// The tool as a whole: its pages and its two modes.
+#include "ui/interact/interaction_tool.h"
+
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "core/base/errors.h"
+#include "core/interact/printout.h"
+#include "ui/interact/choice_dialogs.h"
+#include "ui/toolkit/ansi.h"
+#include "ui/toolkit/screen.h"
+
+namespace vexo {
+namespace {
+
+constexpr std::chrono::milliseconds kTimerPeriod{50};
+constexpr QSize kPreferredSize{760, 620};
+// A longer name would widen the dialog.
+constexpr std::size_t kMaxCaptionName = 40;
+
+}  // namespace
+
+CInteractionToolDlg::CInteractionToolDlg(Printer print, QWidget* parent)
+    : CDialog("Interaction tool", parent), m_print(std::move(print)) {
+    m_generalMode = Add<QRadioButton>(kGeneralRadio, "General Interactions");
+    m_patientMode = Add<QRadioButton>(kPatientRadio, "Patient-specific Interactions");
+    m_pages = new QTabWidget(this);
+    m_pages->setIconSize(GetIconSize(Icon::Profiles));
+    m_profilesPage =
+        AddPage(kProfilesPage, Icon::Profiles, "Patient profiles", CreateProfilesPage());
+    m_drugsPage = AddPage(kDrugsPage, Icon::Drugs, "Drugs", CreateDrugsPage());
+    m_interactionsPage =
+        AddPage(kInteractionsPage, Icon::Interactions, "Interactions", CreateInteractionsPage());
+    setLayout(
+        Column({Row({m_generalMode, m_patientMode, kStretch}), m_pages,
+                Row({kStretch, AddHelpButton(HelpContext::InteractionTool, kHelpButton, "Help"),
+                     AddButton(kCloseButton, "Close", [this] { EndDialog(kCloseButton); })})}));
+    // Enter in an edit must not press whichever button comes first.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    resize(kPreferredSize.boundedTo(GetScreenRect().size()));
+
+    connect(m_generalMode, &QRadioButton::clicked, this, &CInteractionToolDlg::OnGeneralMode);
+    connect(m_patientMode, &QRadioButton::clicked, this, &CInteractionToolDlg::OnPatientMode);
+    connect(&m_timer, &QTimer::timeout, this, &CInteractionToolDlg::OnTimer);
+    m_timer.start(kTimerPeriod);
+
+    const int nameCount = m_database.GetDrugNames().GetRowCount();
+    m_allergies->Init(nameCount);
+    m_drugs->Init(nameCount);
+    m_generalMode->setChecked(true);
+    FillPatientList(PatientOrder::ByName);
+    ShowProfile();
+    m_pages->setCurrentWidget(m_drugsPage);
+    FindControl<QWidget>(*this, kDrugControls.entry)->setFocus();
+}
+
+// The controls use the members, so they go first.
+CInteractionToolDlg::~CInteractionToolDlg() {
+    for (QObject* control : m_pages->findChildren<QObject*>())
+        control->disconnect(this);
+    delete m_pages;
+}
+
+void CInteractionToolDlg::OnTimer() {
+    if (IsFatalExitPending())
+        return;
+    m_allergies->OnTimer();
+    m_drugs->OnTimer();
+}
+
+QWidget* CInteractionToolDlg::AddPage(int id, Icon icon, const QString& caption, QLayout* content) {
+    auto* page = Add<QWidget>(id);
+    page->setLayout(content);
+    m_pages->addTab(page, GetIcon(icon), caption);
+    return page;
+}
+
+CDrugPicker* CInteractionToolDlg::AddPicker(const CDrugPicker::ControlIds& ids, DrugList list) {
+    auto* picker = new CDrugPicker(ids, m_database.GetDrugNames(), m_lists, list, this);
+    connect(picker, &CDrugPicker::ListChanged, this, &CInteractionToolDlg::RunCheck);
+    return picker;
+}
+
+void CInteractionToolDlg::OnGeneralMode() {
+    if (const PatientKey patient = GetSelectedPatient(); !patient.IsGeneral())
+        m_savedPatient = patient;
+    ShowPatients({});
+    ShowProfile();
+}
+
+void CInteractionToolDlg::OnPatientMode() {
+    if (!GetSelectedPatient().IsGeneral())
+        return;
+    ShowPatients(m_savedPatient);
+    ShowProfile();
+    if (GetSelectedPatient().IsGeneral())
+        m_pages->setCurrentWidget(m_profilesPage);
+}
+
+void CInteractionToolDlg::ShowProfile() {
+    const PatientKey patient = GetSelectedPatient();
+    const bool selected = !patient.IsGeneral();
+    if (selected)
+        m_patientMode->setChecked(true);
+    for (QWidget* control : m_patientControls)
+        control->setEnabled(selected);
+    const bool usable = selected || m_generalMode->isChecked();
+    m_allergiesGroup->setEnabled(usable);
+    m_drugsPage->setEnabled(usable);
+    m_interactionsPage->setEnabled(usable);
+
+    m_lists.Load(patient);
+    ShowCaptions(patient.name);
+    ShowProfileValues();
+    m_allergies->ShowList();
+    m_drugs->ShowList();
+    RunCheck();
+}
+
+void CInteractionToolDlg::ShowCaptions(const std::string& name) {
+    std::string shown = BlankOutCodes(name);
+    if (shown.size() > kMaxCaptionName)
+        shown.replace(kMaxCaptionName, std::string::npos, "...");
+    const QString owner = shown.empty() ? "general" : ToCaption(shown);
+    m_profileGroup->setTitle("Patient profile: " + ToCaption(shown));
+    m_allergies->SetListCaption("Allergies list: " + ToQString(shown));
+    m_allergiesGroup->setTitle("Allergies: " + owner);
+    m_drugsGroup->setTitle("Drug interactions: " + owner);
+}
+
+}  // namespace vexo

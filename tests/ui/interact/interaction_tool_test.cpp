@@ -1,0 +1,292 @@
+#include "ui/interact/interaction_tool.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "platform/ascii.h"
+#include "support/failing_writes.h"
+#include "support/interaction_fixture.h"
+#include "ui/interact/choice_dialogs.h"
+#include "ui/interact/patient_profile_dialog.h"
+#include "ui/support/ui_test.h"
+
+namespace vexo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Tool = CInteractionToolDlg;
+using ProfileDlg = CPatientProfileDlg;
+using Ids = std::vector<DrugId>;
+
+constexpr auto kDrugs = Tool::kDrugControls;
+constexpr auto kAllergies = Tool::kAllergyControls;
+
+const PatientKey kAnn{"Young, Ann", "A|1"};
+const PatientKey kBob{"Old & Bob", "B2"};
+
+class InteractionTool : public CUiTest {
+protected:
+    InteractionTool() { mkdata::WriteInteractionTables(".", MakeInteractionTables()); }
+
+    void Open() {
+        m_tool.emplace([this](std::string text) { m_printed.push_back(std::move(text)); });
+        ShowActive(*m_tool);
+    }
+
+    template <typename T = QWidget>
+    T& Get(int id) {
+        return Control<T>(*m_tool, id);
+    }
+
+    // Turns to the control's page.
+    template <typename T = QWidget>
+    T& Reach(int id) {
+        auto* pages = m_tool->findChild<QTabWidget*>();
+        for (int page = 0; page < pages->count(); ++page) {
+            if (FindControl<T>(*pages->widget(page), id))
+                pages->setCurrentIndex(page);
+        }
+        return Get<T>(id);
+    }
+
+    void Press(int id) {
+        Reach(id);
+        Click(*m_tool, id);
+    }
+
+    void Select(int id, int row) {
+        auto& list = Reach<QListWidget>(id);
+        list.scrollToItem(list.item(row));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+    }
+
+    std::vector<std::string> Rows(int id) {
+        std::vector<std::string> rows;
+        const auto& list = Get<QListWidget>(id);
+        for (int row = 0; row < list.count(); ++row)
+            rows.push_back(list.item(row)->text().toStdString());
+        return rows;
+    }
+
+    void SelectFinding(const std::string& start) {
+        const std::vector<std::string> rows = Rows(Tool::kFindingsList);
+        const auto found = std::ranges::find_if(
+            rows, [&](const std::string& row) { return TrimBlanks(row).starts_with(start); });
+        ASSERT_NE(found, rows.end()) << start;
+        Select(Tool::kFindingsList, static_cast<int>(found - rows.begin()));
+    }
+
+    void Add(const CDrugPicker::ControlIds& picker, const QString& typed) {
+        auto& entry = Reach<QLineEdit>(picker.entry);
+        entry.clear();
+        QTest::keyClicks(&entry, typed);
+        m_clock.now += std::chrono::milliseconds(501);
+        m_tool->OnTimer();
+        Press(picker.add);
+    }
+
+    void EnterProfile(int button, const PatientKey& key) {
+        OnNextDialog([key](QDialog& dialog) {
+            Control<QLineEdit>(dialog, ProfileDlg::kNameEdit).setText(key.name.c_str());
+            Control<QLineEdit>(dialog, ProfileDlg::kIdEdit).setText(key.id.c_str());
+            Click(dialog, IDOK);
+        });
+        Press(button);
+    }
+
+    void Choose(int button, int radio) {
+        OnNextDialog([radio](QDialog& dialog) {
+            Click(dialog, radio);
+            if (radio != IDCANCEL)
+                Click(dialog, IDOK);
+        });
+        Press(button);
+    }
+
+    QString Owner() { return Get<QGroupBox>(Tool::kDrugsGroup).title(); }
+    QString Explanation() { return Get<QPlainTextEdit>(Tool::kExplanationEdit).toPlainText(); }
+    static Ids Stored(const PatientKey& key) { return GetPatient(key).value().drugs; }
+
+    std::vector<std::string> m_printed;
+    std::optional<Tool> m_tool;
+};
+
+TEST_F(InteractionTool, ListsStayWithTheirPatient) {
+    Open();
+    Add(kDrugs, "fo");
+    EnterProfile(Tool::kAddProfileButton, kAnn);
+    EXPECT_THAT(Rows(kDrugs.chosen), IsEmpty());
+    Add(kDrugs, "ce");
+    Add(kAllergies, "ec");
+    EnterProfile(Tool::kAddProfileButton, kBob);
+    Add(kDrugs, "de");
+
+    // Bob moves from the second row to the first.
+    Press(Tool::kSortByNameButton);
+    EXPECT_EQ(Owner(), "Drug interactions: Old && Bob");
+    Add(kDrugs, "be");
+    Press(Tool::kGeneralRadio);
+    Press(Tool::kGeneralRadio);
+    EXPECT_EQ(Owner(), "Drug interactions: general");
+    EXPECT_THAT(Rows(kDrugs.chosen), ElementsAre("Fox"));
+    Press(Tool::kPatientRadio);
+    EXPECT_THAT(Rows(kDrugs.chosen), ElementsAre("Beta and Iron", "Delta"));
+
+    Open();
+    Select(Tool::kPatientList, 1);
+    EXPECT_TRUE(Get<QRadioButton>(Tool::kPatientRadio).isChecked());
+    EXPECT_THAT(Rows(kDrugs.chosen), ElementsAre("Cedar"));
+    EXPECT_THAT(Rows(kAllergies.chosen), ElementsAre("Echo"));
+    EnterProfile(Tool::kModifyProfileButton, {"Abel, Ann", ""});
+    Add(kDrugs, "al");
+    EXPECT_EQ(Stored({"Abel, Ann", ""}), (Ids{"000001", "000003"}));
+    EXPECT_EQ(Stored(kBob), (Ids{"000002", "000004"}));
+    EXPECT_EQ(Stored({}), Ids{"000006"});
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
+}
+
+TEST_F(InteractionTool, PatientModeWithoutAPatientOffersNothingToEdit) {
+    ASSERT_TRUE(InsertPatient({kAnn}) && InsertPatient({kBob}));
+    Open();
+    Press(Tool::kPatientRadio);
+    EXPECT_TRUE(Get(Tool::kProfilesPage).isVisible());
+    Select(Tool::kPatientList, 0);
+    m_prompter.answers = {Answer::No, Answer::Yes};
+    Press(Tool::kRemoveProfileButton);
+    EXPECT_TRUE(Get(kDrugs.entry).isEnabled());
+    Press(Tool::kRemoveProfileButton);
+    EXPECT_EQ(m_prompter.messages.back(), "Are you sure you want to delete patient 'Old & Bob'?");
+    EXPECT_THAT(ListPatients(PatientOrder::ByName), ElementsAre(kAnn));
+    for (const int id : {kDrugs.entry, kAllergies.entry, int{Tool::kRemoveProfileButton}})
+        EXPECT_FALSE(Get(id).isEnabled()) << id;
+}
+
+TEST_F(InteractionTool, EveryChangeIsCheckedAndAnUnknownDrugIsKept) {
+    ASSERT_TRUE(SetDrugs({}, {"000077"}));
+    Open();
+    const std::string warning = "Incomplete check! Drug 000077 was not found in the drug table.";
+    Add(kDrugs, "zen");
+    Add(kDrugs, "alp");
+    EXPECT_THAT(m_prompter.messages, ElementsAre("The drug \"Alpha\" is already in the list."));
+    EXPECT_THAT(Rows(kDrugs.chosen), ElementsAre("Alpha", "Unknown drug 000077"));
+    EXPECT_EQ(Stored({}), (Ids{"000001", "000077"}));
+
+    SelectFinding("Alpha with Twos");
+    EXPECT_EQ(Explanation(), "CLINICAL SIGNIFICANCE: Slight.\n\nWatch.");
+    Press(Tool::kDietCheck);
+    EXPECT_EQ(Explanation(), "");
+    Get<QComboBox>(Tool::kFilterCombo).setCurrentIndex(1);
+    EXPECT_THAT(Rows(Tool::kPreviewList),
+                ElementsAre(warning, "Drug-drug interactions:",
+                            "   Alpha with Threes; clinical significance: Moderate"));
+    Press(Tool::kBetweenRadio);
+    EXPECT_THAT(Rows(Tool::kFindingsList), ElementsAre(warning));
+
+    Select(kDrugs.chosen, 1);
+    Press(kDrugs.remove);
+    Add(kAllergies, "a");
+    EXPECT_THAT(Rows(Tool::kFindingsList), ElementsAre("Allergy:", "    Alpha"));
+    Press(kAllergies.removeAll);
+    EXPECT_THAT(Rows(Tool::kFindingsList), IsEmpty());
+    EXPECT_EQ(GetPatient({}), (Patient{{}, {"000001"}, {}}));
+}
+
+TEST_F(InteractionTool, WhatCouldNotBeStoredIsToldAndChangesNoRow) {
+    ASSERT_TRUE(InsertPatient({kAnn}));
+    Open();
+    Select(Tool::kPatientList, 0);
+    const auto failing = [&](const std::function<void()>& change) {
+        const CFailingWrites writes(0);
+        change();
+        EXPECT_EQ(Get<QListWidget>(Tool::kPatientList).count(), 1);
+        EXPECT_EQ(Owner(), "Drug interactions: Young, Ann");
+        return m_prompter.TakeMessages();
+    };
+    const auto told = testing::Contains(HasSubstr("Database error"));
+    EXPECT_THAT(failing([&] { EnterProfile(Tool::kAddProfileButton, kBob); }), told);
+    EXPECT_THAT(failing([&] { EnterProfile(Tool::kModifyProfileButton, kBob); }), told);
+    m_prompter.answers = {Answer::Yes};
+    EXPECT_THAT(failing([&] { Press(Tool::kRemoveProfileButton); }), told);
+    EXPECT_THAT(failing([&] { Add(kDrugs, "fox"); }).back(), HasSubstr("could not be stored"));
+    EXPECT_THAT(Rows(Tool::kFindingsList), testing::Contains(HasSubstr("Fox with Lactams")));
+    EXPECT_THAT(Stored(kAnn), IsEmpty());
+}
+
+TEST_F(InteractionTool, ARecordThatCouldNotBeReadIsNotStoredInto) {
+    ASSERT_TRUE(InsertPatient({kAnn}) && SetDrugs(kAnn, {"000003"}) && SetDrugs({}, {"000006"}));
+    Open();
+    const std::string sound = ReadFile("PATIENTS.DB");
+    WriteFile("PATIENTS.DB", "x");
+    Select(Tool::kPatientList, 0);
+    EXPECT_THAT(Rows(kDrugs.chosen), IsEmpty());
+    EXPECT_THAT(Rows(Tool::kFindingsList), ElementsAre(HasSubstr("Incomplete check!")));
+
+    WriteFile("PATIENTS.DB", sound);
+    Add(kDrugs, "echo");
+    EXPECT_THAT(m_prompter.messages.back(), HasSubstr("could not be stored"));
+    EXPECT_EQ(ReadFile("PATIENTS.DB"), sound);
+}
+
+TEST_F(InteractionTool, LinkAndPrintTakeTheFindingSelected) {
+    // The unknown drug's warning stands above the findings.
+    ASSERT_TRUE(SetDrugs({}, {"000001", "000002", "000003", "000077"}));
+    Open();
+    Press(Tool::kBetweenRadio);
+    for (const char* row : {"Incomplete", "Drug-drug", "Alpha and Cedar"}) {
+        SelectFinding(row);
+        EXPECT_FALSE(Get(Tool::kLinkButton).isEnabled()) << row;
+    }
+    SelectFinding("Alpha with Beta");
+    Choose(Tool::kPrintButton, IDCANCEL);
+    Choose(Tool::kPrintButton, CPrintInteractionsDlg::kSelectedOnly);
+    Choose(Tool::kPrintButton, CPrintInteractionsDlg::kAll);
+    EXPECT_THAT(m_printed,
+                ElementsAre(testing::AllOf(HasSubstr("Watch."), testing::Not(HasSubstr("Cedar"))),
+                            HasSubstr("Raises urate.")));
+
+    Choose(Tool::kLinkButton, IDCANCEL);
+    QTest::keyClick(&*m_tool, Qt::Key_Return);
+    EXPECT_TRUE(m_tool->isVisible());
+    OnNextDialog([](QDialog& dialog) {
+        EXPECT_EQ(Control<QRadioButton>(dialog, CChooseLinkDlg::kSecondDrug).text(),
+                  "Beta and Iron");
+        Click(dialog, CChooseLinkDlg::kSecondDrug);
+        Click(dialog, IDOK);
+    });
+    Press(Tool::kLinkButton);
+    EXPECT_EQ(m_tool->result(), CChooseLinkDlg::kSecondDrug);
+    EXPECT_EQ(m_tool->GetLinkedDrug(), "000002");
+}
+
+TEST_F(InteractionTool, TheProfileDialogStaysOpenUntilItsTextsFit) {
+    ProfileDlg dialog({kAnn, "Female", "5/15/1950"}, nullptr);
+    ShowActive(dialog);
+    auto& name = Control<QLineEdit>(dialog, ProfileDlg::kNameEdit);
+    auto& month = Control<QLineEdit>(dialog, ProfileDlg::kMonthEdit);
+    name.setText("Łukasz");
+    Click(dialog, IDOK);
+    EXPECT_THAT(m_prompter.TakeMessages(), testing::SizeIs(1));
+    name.setText("Zoë");
+    month.setText("123");
+    Click(dialog, IDOK);
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre("Please enter no more than 2 characters."));
+    EXPECT_TRUE(dialog.isVisible());
+
+    for (const char digit : std::string_view("12311999"))
+        QTest::keyClick(dialog.focusWidget(), digit);
+    EXPECT_EQ(dialog.focusWidget(), &Control(dialog, IDOK));
+    Click(dialog, IDOK);
+    EXPECT_EQ(dialog.GetProfile(), (Profile{{"Zo\xEB", "A|1"}, "Female", "12/31/1999"}));
+
+    ShowActive(dialog);
+    month.clear();
+    Click(dialog, IDOK);
+    EXPECT_EQ(dialog.GetProfile().dob, "12/31/1999");
+}
+
+}  // namespace
+}  // namespace vexo
