@@ -1,6 +1,6 @@
 #include "ui/notes/bookmark_dialog.h"
 
-#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "core/notes/bookmarks.h"
@@ -27,11 +27,6 @@ CBookmarkDlg::CBookmarkDlg(const CVolume* volume, ItemNumber item, int section, 
     updateButtons();
     connect(m_list, &QListWidget::itemSelectionChanged, this, updateButtons);
     connect(m_list, &CPaintedList::DoubleClicked, goTo, &QPushButton::click);
-    // Enter adds the title that is being typed, or opens the row that is being chosen.
-    connect(qApp, &QApplication::focusChanged, goTo, [=, this](QWidget*, QWidget* now) {
-        if (now == m_title || now == m_list)
-            (now == m_title ? add : goTo)->setDefault(true);
-    });
 
     if (item == kNoItem) {
         m_title->setEnabled(false);
@@ -43,6 +38,15 @@ CBookmarkDlg::CBookmarkDlg(const CVolume* volume, ItemNumber item, int section, 
     m_title->selectAll();
     add->setDefault(true);
     m_title->setFocus();
+}
+
+// Enter adds the title that is being typed, but in the list it opens the selected row.
+void CBookmarkDlg::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !m_list->hasFocus())
+        CDialog::keyPressEvent(event);
+    else if (m_list->GetSelectedRow() >= 0)
+        EndDialog(kGoTo);
 }
 
 void CBookmarkDlg::OnAdd() {

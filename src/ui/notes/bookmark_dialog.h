@@ -23,6 +23,7 @@ public:
     }
 
 private:
+    void keyPressEvent(QKeyEvent* event) override;
     void OnAdd();
     void OnDelete();
 
