@@ -1,11 +1,10 @@
-// The modeless windows, as the view and the Windows menu use them.
+// The picture windows, as the view and the Windows menu use them.
 #include <QMenu>
 
+#include "core/base/settings.h"
 #include "support/picture_entries.h"
-#include "ui/app/main_frame.h"
-#include "ui/browse/browse.h"
 #include "ui/picture/choose_picture_dialog.h"
-#include "ui/support/ui_test.h"
+#include "ui/support/app_test.h"
 #include "ui/widgets/painted_list.h"
 
 namespace vexo {
@@ -94,6 +93,21 @@ TEST_F(BrowsePictures, GoesToTheMonographWhoseOnlyPictureNeedsNoChoosing) {
     EXPECT_EQ(View().GetBrowser().GetCurrentPosition(), Item(kDrugVolume, "Monograph"));
     View().Run(Command::Pictures);
     EXPECT_THAT(ReadMenu(), ElementsAre("&1 Only*"));
+}
+
+using TitlePictures = CAppTest;
+
+TEST_F(TitlePictures, ShowAtStartUpAndWhenAVolumeOpens) {
+    WritePreferences({{kSkipTitlesKey, "FALSE"}});
+    for (const char* title : {"VEXO", "Orvel Textbook of Primary Care", "About VEXO"}) {
+        OnNextDialog([title](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), title);
+            Click(dialog, CPictureDlg::kClose);
+        });
+    }
+    Start();
+    Browser().OpenEntry(0);
+    Choose(Command::About);
 }
 
 }  // namespace
