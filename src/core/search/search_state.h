@@ -19,6 +19,14 @@ struct SearchHit {
     ItemNumber item = 0;
 };
 
+// How a hit is listed. The texts are one line of document text each.
+struct HitTitle {
+    int score = 0;
+    VolumeNumber volume = 0;
+    std::string parentPath;
+    std::string title;
+};
+
 // A full-text search as it travels through the program. The Search dialog works on a copy.
 struct CSearchResultSet {
     static constexpr int kNoHit = -1;
@@ -32,7 +40,7 @@ struct CSearchResultSet {
     // Best first.
     std::vector<SearchHit> m_pHits;
     // Of the first hits, as far as they have been fetched.
-    std::vector<std::string> m_pTitles;
+    std::vector<HitTitle> m_pTitles;
     // The summary that the Search dialog showed.
     std::vector<std::string> m_pResultRows;
     // "statement|within|area|proximity|or", newest first.
