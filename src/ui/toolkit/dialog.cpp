@@ -37,6 +37,12 @@ QPushButton* CDialog::AddHelpButton(HelpContext context, int id, const QString& 
     return AddButton(id, caption, [this] { OnHelp(); });
 }
 
+void CDialog::UseNoDefaultButton() {
+    m_hasDefaultButton = false;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+}
+
 QLabel* CDialog::AddLabel(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(this);
     label->setTextFormat(Qt::PlainText);
@@ -52,10 +58,15 @@ QGroupBox* CDialog::AddGroup(const QString& caption, QLayout* content) {
 }
 
 void CDialog::keyPressEvent(QKeyEvent* event) {
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->key() == Qt::Key_F1)
         OnHelp();
-    else
+    else if (!isEnter || m_hasDefaultButton)
         QDialog::keyPressEvent(event);
+    else if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+        button->click();
+    else
+        OnOK();
 }
 
 void CDialog::showEvent(QShowEvent* event) {

@@ -52,6 +52,10 @@ protected:
     QPushButton* AddHelpButton(HelpContext context, int id = ID_HELP,
                                const QString& caption = "&Help");
 
+    // Call it once the buttons are there. Enter then presses the button that has the focus, and
+    // elsewhere calls OnOK.
+    void UseNoDefaultButton();
+
     // Plain text. With a buddy, '&' marks the key that moves the focus there.
     QLabel* AddLabel(const QString& text, QWidget* buddy = nullptr);
     QGroupBox* AddGroup(const QString& caption, QLayout* content);
@@ -61,6 +65,7 @@ protected:
 
 private:
     HelpContext m_helpContext = HelpContext::Contents;
+    bool m_hasDefaultButton = true;
 };
 
 }  // namespace vexo

@@ -1,13 +1,13 @@
 #include "ui/widgets/row_painters.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QPainter>
 
 #include "core/base/settings.h"
 #include "core/text/style_font.h"
 #include "ui/toolkit/geometry.h"
-#include "ui/toolkit/qt_canvas.h"
 #include "ui/widgets/row_text.h"
 
 namespace vexo {
@@ -25,39 +25,6 @@ constexpr int kMargin = 5;
 constexpr int kBlankWidth = 5;
 constexpr int kMarkerWidth = 10;
 constexpr int kIconWidth = 20;
-
-// One row, filled with its background. Positions count from its left edge.
-class CRow {
-public:
-    CRow(QPainter& painter, const QRect& rect, bool selected)
-        : m_painter(painter),
-          m_canvas(painter),
-          m_rect(ToRect(rect)),
-          m_colors(GetRowColors(selected)) {
-        m_canvas.FillRect(m_rect, m_colors.back);
-    }
-
-    void PutText(int x, std::string_view text, int columns = kAllColumns) {
-        StyleWord style = g_defaultStyle;
-        DrawStyledRun(m_canvas, style, {m_rect.left + x, m_rect.top + 1}, text, columns, m_colors,
-                      m_rect);
-    }
-
-    void PutIcon(int x, Icon icon) {
-        const int y = (m_rect.Height() - GetIconSize(icon).height()) / 2;
-        DrawIcon(m_painter, icon, {m_rect.left + x, m_rect.top + y});
-    }
-
-    void PutLine(const Rect& line) {
-        m_canvas.FillRect(line.Moved(m_rect.left, m_rect.top), m_colors.text);
-    }
-
-private:
-    QPainter& m_painter;
-    CQtCanvas m_canvas;
-    Rect m_rect;
-    TextColors m_colors;
-};
 
 struct ListItemLayout {
     std::string text;
@@ -80,11 +47,40 @@ int GetRowHeight() {
     return CStyleFont(GetMeasuringCanvas(), g_defaultStyle).GetMetric().tmHeight + kLineSpacing;
 }
 
+int MeasureRowText(std::string_view text) {
+    return MeasureStyledText(GetMeasuringCanvas(), g_defaultStyle, text).width;
+}
+
+CRow::CRow(QPainter& painter, const QRect& rect, bool selected)
+    : m_painter(painter),
+      m_canvas(painter),
+      m_rect(ToRect(rect)),
+      m_colors(GetRowColors(selected)) {
+    m_canvas.FillRect(m_rect, m_colors.back);
+}
+
+void CRow::PutText(int x, std::string_view text, int columns) {
+    StyleWord style = g_defaultStyle;
+    DrawStyledRun(m_canvas, style, {m_rect.left + x, m_rect.top + 1}, text, columns, m_colors,
+                  m_rect);
+}
+
+void CRow::PutTitle(int x, std::string title) {
+    PutText(x, FitTitle(GetMeasuringCanvas(), std::move(title), m_rect.Width() - x));
+}
+
+void CRow::PutIcon(int x, Icon icon) {
+    const int y = (m_rect.Height() - GetIconSize(icon).height()) / 2;
+    DrawIcon(m_painter, icon, {m_rect.left + x, m_rect.top + y});
+}
+
+void CRow::PutLine(const Rect& line) {
+    m_canvas.FillRect(line.Moved(m_rect.left, m_rect.top), m_colors.text);
+}
+
 void DrawTreeItem(QPainter& painter, const QRect& rect, const TreeItem& item, bool selected) {
     CRow row(painter, rect, selected);
-    const int titleX = item.indent + kTitleOffset;
-    row.PutText(titleX, FitTitle(GetMeasuringCanvas(), GetVisibleRowText(item.title),
-                                 rect.width() - titleX));
+    row.PutTitle(item.indent + kTitleOffset, GetVisibleRowText(item.title));
     row.PutIcon(item.indent + kMarkOffset, item.mark);
     row.PutIcon(item.indent, item.icon);
 
@@ -119,8 +115,7 @@ void DrawListItem(QPainter& painter, const QRect& rect, const ListItem& item, bo
 
 int MeasureListItem(const ListItem& item) {
     const ListItemLayout layout = LayOut(item);
-    const Size text = MeasureStyledText(GetMeasuringCanvas(), g_defaultStyle, layout.text);
-    return layout.textX + text.width + kMargin;
+    return layout.textX + MeasureRowText(layout.text) + kMargin;
 }
 
 }  // namespace vexo

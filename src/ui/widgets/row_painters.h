@@ -10,6 +10,7 @@
 
 #include "core/text/styled_run.h"
 #include "ui/toolkit/icons.h"
+#include "ui/toolkit/qt_canvas.h"
 
 namespace vexo {
 
@@ -19,6 +20,27 @@ namespace vexo {
 
 // Of a row with one line of text.
 [[nodiscard]] int GetRowHeight();
+
+[[nodiscard]] int MeasureRowText(std::string_view text);
+
+// One line of a row, filled with its background, for painters to put things on. Positions count
+// from its left edge.
+class CRow {
+public:
+    CRow(QPainter& painter, const QRect& rect, bool selected);
+
+    void PutText(int x, std::string_view text, int columns = kAllColumns);
+    // Shortened by FitTitle to the room that is left.
+    void PutTitle(int x, std::string title);
+    void PutIcon(int x, Icon icon);
+    void PutLine(const Rect& line);
+
+private:
+    QPainter& m_painter;
+    CQtCanvas m_canvas;
+    Rect m_rect;
+    TextColors m_colors;
+};
 
 struct TreeItem {
     std::string_view title;
