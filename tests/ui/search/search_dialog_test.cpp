@@ -1,0 +1,184 @@
+#include "ui/search/search_dialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "core/base/settings.h"
+#include "ui/search/database_select_dialog.h"
+#include "ui/search/index_word_list_box.h"
+#include "ui/search/summary_list.h"
+#include "ui/support/ui_test.h"
+
+namespace vexo {
+namespace {
+
+using namespace std::chrono_literals;
+using mkdata::Document;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SearchDialog : public CUiTest {
+protected:
+    SearchDialog() {
+        OpenDataSet(
+            {{{1, "Book", {Document("Heart", "heart failure"), Document("Lung", "asthma")}},
+              {2, "Papers", {{.title = "Trial", .body = "failure", .author = "Quill A"}}}}});
+    }
+
+    void Open(const CSearchResultSet& source = {}) {
+        m_dialog.emplace(source, nullptr, nullptr);
+        ShowActive(*m_dialog);
+    }
+    template <typename T = QComboBox>
+    T& Get(int id) {
+        return Control<T>(*m_dialog, id);
+    }
+    void Press(Qt::Key key) { QTest::keyClick(m_dialog->focusWidget(), key); }
+    void Type(const char* text) { QTest::keyClicks(m_dialog->focusWidget(), text); }
+    // Long enough for the word list to arrive.
+    void Pause(std::chrono::milliseconds time) {
+        m_clock.now += time;
+        for (int tick = 0; tick < 10; ++tick)
+            m_dialog->OnTimer();
+    }
+    const std::vector<std::string>& Rows() {
+        return Get<CSummaryList>(CSearchDlg::kSummary).GetRows();
+    }
+    CIndexWordListBox& Words() { return Get<CIndexWordListBox>(CSearchDlg::kWordList); }
+    // Presses Enter on the first volume.
+    void ToggleFirstVolume(int closeWith) {
+        OnNextDialog([closeWith](QDialog& select) {
+            QTest::keyClick(select.focusWidget(), Qt::Key_Return);
+            Click(select, closeWith);
+        });
+        Click(*m_dialog, CSearchDlg::kDatabaseSelect);
+    }
+
+    std::optional<CSearchDlg> m_dialog;
+};
+
+TEST_F(SearchDialog, FollowsTheTypingAndSearchesAfterAPause) {
+    Open();
+    Type("heart fai");
+    Pause(599ms);
+    EXPECT_EQ(Words().GetSelectedText(), "failure");
+    Type("lure");
+    Pause(599ms);
+    EXPECT_THAT(Rows(), IsEmpty());
+    Pause(1ms);
+    EXPECT_THAT(Rows(), ElementsAre("2~heart", "2~~failure", "2~document(s) found"));
+    EXPECT_THAT(m_dialog->GetResults().m_pHighlightWords, ElementsAre("heart", "failure"));
+
+    Click(*m_dialog, CSearchDlg::kAndSearch);
+    Click(*m_dialog, CSearchDlg::kClose);
+    EXPECT_EQ(m_dialog->result(), CSearchDlg::kClose);
+    EXPECT_EQ(m_dialog->GetResults().m_pHits.size(), 1U);
+    EXPECT_THAT(m_dialog->GetResults().m_pRecentStatements, ElementsAre("heart failure|0|0|20|0"));
+    EXPECT_EQ(ReadPreference("max_items"), "4000");
+}
+
+TEST_F(SearchDialog, EnterInTheWordListAddsTheWordAndStays) {
+    Open();
+    Type("lung");
+    Words().setFocus();
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Get(CSearchDlg::kStatement).currentText(), "lung asthma");
+    EXPECT_EQ(Rows().size(), 3U);
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
+TEST_F(SearchDialog, ViewsTheResultsOfTheStatementAsItStands) {
+    Open();
+    Type("failure");
+    Pause(600ms);
+    Type(" & heart");
+    OnNextDialog([](QDialog& results) {
+        EXPECT_EQ(Control<QLabel>(results, CSearchResultsDlg::kCount).text(),
+                  "1 documents found - 1 available");
+        Click(results, CSearchResultsDlg::kGoTo);
+    });
+    Click(*m_dialog, CSearchDlg::kViewResults);
+    EXPECT_EQ(m_dialog->result(), CSearchDlg::kViewResults);
+    EXPECT_EQ(m_dialog->GetResults().m_nCurHit, 0);
+}
+
+TEST_F(SearchDialog, RestoresAStatementThatIsChosenButNotOneThatIsTyped) {
+    Open({.m_pRecentStatements = {"heart failure|3|0|5|0", "quill|0|3|20|1", "lung|"}});
+    Type("quill");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Get(CSearchDlg::kArea).currentText(), "Titles & text");
+
+    Get(CSearchDlg::kStatement).setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Get(CSearchDlg::kWithin).currentText(), "Proximity ");
+    EXPECT_EQ(Get<QLineEdit>(CSearchDlg::kProximity).text(), "5");
+    EXPECT_TRUE(Get<QRadioButton>(CSearchDlg::kAndSearch).isChecked());
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Get(CSearchDlg::kArea).currentText(), "Authors");
+    EXPECT_FALSE(Get(CSearchDlg::kWithin).isEnabled());
+    EXPECT_EQ(m_dialog->GetResults().m_pHits.at(0).volume, 2);
+    Press(Qt::Key_Down);
+    EXPECT_THAT(Rows(), ElementsAre("1~~lung", "1~document(s) found"));
+}
+
+TEST_F(SearchDialog, ReopensOnTheLastSearchWhichOnlyTheAuthorsAreaClears) {
+    Open({.m_pResultRows = {"saved"}, .m_pRecentStatements = {"heart|0|1|20|1"}});
+    EXPECT_THAT(Rows(), ElementsAre("saved"));
+    QTest::keyClick(&Get(CSearchDlg::kArea), Qt::Key_Up);
+    Pause(600ms);
+    EXPECT_THAT(Rows(), ElementsAre("2~~heart", "1~document(s) found"));
+    QTest::keyClick(&Get(CSearchDlg::kArea), Qt::Key_End);
+    EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_EQ(Get(CSearchDlg::kStatement).currentText(), "");
+    EXPECT_FALSE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled());
+}
+
+TEST_F(SearchDialog, StaysOpenOverACharacterThatCannotBeSearchedFor) {
+    Open();
+    Get(CSearchDlg::kStatement).lineEdit()->insert("β blocker");
+    Click(*m_dialog, CSearchDlg::kClose);
+    EXPECT_EQ(m_prompter.messages.size(), 1U);
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
+TEST_F(SearchDialog, ListsAndSearchesOnlyTheSelectedVolumes) {
+    Open();
+    ToggleFirstVolume(IDCANCEL);
+    EXPECT_TRUE(FindVolume(1)->IsSearchSelected());
+    ToggleFirstVolume(CDatabaseSelectDlg::kClose);
+    Type("asthma failure");
+    Pause(600ms);
+    EXPECT_THAT(Rows(), ElementsAre("0~asthma", "1~~failure", "1~document(s) found"));
+    Words().OnKeyDown(Qt::Key_Home);
+    EXPECT_EQ(Words().GetSelectedText(), "failure");
+
+    OnNextDialog([](QDialog& select) {
+        Click(select, CDatabaseSelectDlg::kDeselectAll);
+        Click(select, CDatabaseSelectDlg::kClose);
+        QTest::keyClick(&Control(select, CDatabaseSelectDlg::kList), Qt::Key_Escape);
+    });
+    Click(*m_dialog, CSearchDlg::kDatabaseSelect);
+    EXPECT_THAT(m_prompter.messages, ElementsAre(HasSubstr("At least one volume")));
+    EXPECT_TRUE(FindVolume(2)->IsSearchSelected());
+}
+
+TEST_F(SearchDialog, WorksWithoutAUsableWordOrAnAuthorIndex) {
+    OpenDataSet({{{1, "1", {Document("The", "the")}}}, {"the"}});
+    for (const char* name : {"cmb.aur", "cmb.aun", "cmb.aud"})
+        std::filesystem::remove(ProbeDataFile(name).value_or(""));
+    ReopenCatalog();
+    Open({.m_pRecentStatements = {"the|0|3|20|1"}});
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Get(CSearchDlg::kArea).count(), 3);
+    EXPECT_THAT(Rows(), ElementsAre("??\?~~the", "0~document(s) found"));
+    Type("x");
+    Pause(600ms);
+    EXPECT_EQ(Words().GetSelectedIndex(), kNoSelection);
+    EXPECT_FALSE(Get<QWidget>(CSearchDlg::kDatabaseSelect).isEnabled());
+}
+
+}  // namespace
+}  // namespace vexo
