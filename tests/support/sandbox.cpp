@@ -50,7 +50,7 @@ std::optional<std::string> CRecordingPrompter::AskDataLocation() {
     return location;
 }
 
-CSandboxTest::CSandboxTest() {
+CSandbox::CSandbox() {
     std::string name = fs::temp_directory_path() / "vexo-test-XXXXXX";
     if (!mkdtemp(name.data()))
         throw std::runtime_error("cannot create " + name);
@@ -62,7 +62,7 @@ CSandboxTest::CSandboxTest() {
     SetFatalExitHandler(ThrowProgramEnded);
 }
 
-CSandboxTest::~CSandboxTest() {
+CSandbox::~CSandbox() {
     SetFatalExitHandler({});
     SetClock(nullptr);
     SetPrompter(nullptr);
@@ -71,12 +71,12 @@ CSandboxTest::~CSandboxTest() {
     fs::remove_all(m_directory, ignored);
 }
 
-void CSandboxTest::WriteFile(const fs::path& path, std::string_view bytes) {
+void CSandbox::WriteFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(fs::absolute(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string CSandboxTest::ReadFile(const fs::path& path) {
+std::string CSandbox::ReadFile(const fs::path& path) {
     return ReadWholeFile(path).value_or("(unreadable)");
 }
 

@@ -38,17 +38,20 @@ struct CSettableClock : Clock {
     std::chrono::year_month_day today = std::chrono::year(1998) / 6 / 15;
 };
 
-// Runs each test in an empty current directory of its own, with default settings, a recording
-// prompter and a clock that stands still. A fatal exit throws ProgramEnded.
-class CSandboxTest : public testing::Test {
-protected:
-    CSandboxTest();
-    ~CSandboxTest() override;
+// While it lives, the program has an empty current directory of its own, default settings, a
+// recording prompter and a clock that stands still. A fatal exit throws ProgramEnded.
+class CSandbox {
+public:
+    CSandbox();
+    CSandbox(const CSandbox&) = delete;
+    CSandbox& operator=(const CSandbox&) = delete;
+    ~CSandbox();
 
     // Creates the directories that the path needs.
     static void WriteFile(const std::filesystem::path& path, std::string_view bytes);
     static std::string ReadFile(const std::filesystem::path& path);
 
+protected:
     CRecordingPrompter m_prompter;
     CSettableClock m_clock;
     std::filesystem::path m_directory;
@@ -56,5 +59,7 @@ protected:
 private:
     std::filesystem::path m_previousDirectory = std::filesystem::current_path();
 };
+
+class CSandboxTest : public testing::Test, protected CSandbox {};
 
 }  // namespace vexo
