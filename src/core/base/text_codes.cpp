@@ -1,5 +1,7 @@
 #include "core/base/text_codes.h"
 
+#include <algorithm>
+
 #include "core/base/settings.h"
 #include "platform/ascii.h"
 
@@ -33,6 +35,10 @@ std::size_t SkipPastBar(std::string_view text, std::size_t at) {
     return bar == std::string_view::npos ? text.size() : bar + 1;
 }
 
+bool IsLinkCode(std::string_view text) {
+    return text.size() >= 2 && text[0] == TC_STYLE && (text[1] == TS_LINK || text[1] == TS_LINKEND);
+}
+
 }  // namespace
 
 StyleWord ToggleStyleBit(char code, StyleWord style) {
@@ -40,12 +46,12 @@ StyleWord ToggleStyleBit(char code, StyleWord style) {
 }
 
 std::size_t SkipLinkTarget(std::string_view text, std::size_t targetStart) {
-    if (targetStart >= text.size())
-        return text.size();
-    std::string_view link = text.substr(targetStart);
-    link = link.substr(0, link.find(StyleCode(TS_LINKEND)));
-    const std::size_t bar = link.rfind('|');
-    return bar == std::string_view::npos ? targetStart : targetStart + bar + 1;
+    std::size_t visibleStart = std::min(targetStart, text.size());
+    for (std::size_t at = visibleStart; at < text.size() && !IsLinkCode(text.substr(at)); ++at) {
+        if (text[at] == '|')
+            visibleStart = at + 1;
+    }
+    return visibleStart;
 }
 
 std::string StripMarkup(std::string_view text) {

@@ -10,6 +10,9 @@
 
 namespace vexo {
 
+// Far beyond any document. Laying a text out can take some fifty times its size.
+constexpr std::size_t kLongestText = 1 << 20;
+
 constexpr char TC_SECTION = 0x01;  // invisible mark, standing before each indexed word
 constexpr std::string_view TC_BREAK = "\r\n";
 constexpr char TC_LITERAL = 0x19;  // the next byte is a character, whatever its value
@@ -77,7 +80,8 @@ constexpr int GetFontHeight(StyleWord style) {
 // Applies one style code. Height codes, like unknown ones, change nothing.
 [[nodiscard]] StyleWord ToggleStyleBit(char code, StyleWord style);
 
-// Where a link's visible text starts, given the offset just behind its TS_LINK pair.
+// Where a link's visible text starts, given the offset just behind its TS_LINK pair. A link
+// that has lost its end stops at the next one, and does not hide the text in between.
 [[nodiscard]] std::size_t SkipLinkTarget(std::string_view text, std::size_t targetStart);
 
 // A title without its style, keep and section codes and without link targets. Symbol runs stay as

@@ -31,6 +31,7 @@ TEST_F(TextCodes, ALinkHidesEverythingUpToItsLastBar) {
         {"{H1}11|2a|3|shown{H2}|", "shown{H2}|"},
         {"{H1}no bar{H2}|", "no bar{H2}|"},
         {"{H1}11|unterminated", "unterminated"},
+        {"{H1}11|2a|open, 5 mg {H1}11|2b|next{H2}", "open, 5 mg {H1}11|2b|next{H2}"},
         {"{H1}", ""},
     };
     for (const auto& [source, want] : kCases) {
