@@ -8,6 +8,9 @@
 namespace vexo {
 namespace {
 
+// Without a limit, each string read from a file that has no NULs would cost the whole file.
+constexpr std::size_t kMaxOverrun = 4096;
+
 // The handles in use, the one opened longest ago first; nulls fill the rest. Being a plain array,
 // it is still there when the static files are destroyed.
 std::array<CFile*, CBufferedFile::kMaxOpenHandles> g_openFileTable{};
@@ -103,6 +106,7 @@ std::uint8_t CBufferedFile::ReadByte() {
 }
 
 std::string CBufferedFile::ReadString(std::size_t maxLength) {
+    const std::uint64_t start = m_position;
     std::string text;
     while (m_good) {
         const std::string_view bytes = Available();
@@ -113,6 +117,7 @@ std::string CBufferedFile::ReadString(std::size_t maxLength) {
             ++m_position;
             break;
         }
+        m_good = m_good && m_position - start <= text.size() + kMaxOverrun;
     }
     return text;
 }

@@ -50,6 +50,7 @@ public:
     // 0 when nothing could be read.
     std::uint8_t ReadByte();
     // Reads past the next NUL, or to the end of the file, and keeps at most `maxLength` characters.
+    // Gives up, and is then not good, when the string runs on for several pages more.
     std::string ReadString(std::size_t maxLength);
 
     // A little-endian number. Bytes that could not be read count as 0.

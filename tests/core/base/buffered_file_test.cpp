@@ -64,6 +64,14 @@ TEST_F(BufferedFile, ALongStringIsCutAndSkipped) {
     EXPECT_FALSE(file.IsGood());
 }
 
+TEST_F(BufferedFile, AnEndlessStringIsNotFollowed) {
+    WriteFile("f", std::string(100'000, 'a'));
+    CBufferedFile file("f", OpenMode::Read);
+    EXPECT_EQ(file.ReadString(3), "aaa");
+    EXPECT_FALSE(file.IsGood());
+    EXPECT_LT(file.GetPosition(), 10'000U);
+}
+
 TEST_F(BufferedFile, FailingToOpenOrWriteIsFatal) {
     EXPECT_THROW(CBufferedFile("missing", OpenMode::Read), ProgramEnded);
     EXPECT_THROW(CBufferedFile(".", OpenMode::Read), ProgramEnded);
