@@ -64,7 +64,7 @@ std::string ConvertBraceCodes(std::string_view source) {
 
 MarkupSource ReadMarkupSource(std::string_view path) {
     CBufferedFile file(path, OpenMode::Read);
-    const std::string bytes = file.ReadBlock(file.GetLength());
+    const std::string bytes = file.ReadBlock(kLongestText);
 
     const std::size_t titleEnd =
         std::min(bytes.find_first_of(std::string_view("\n\0", 2)), bytes.size());

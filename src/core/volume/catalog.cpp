@@ -7,6 +7,9 @@
 namespace vexo {
 namespace {
 
+// Each entry costs a search of several directories, and a damaged count can ask for 65,535.
+constexpr std::uint16_t kMaxListedVolumes = 1000;
+
 VolumeList g_volumeList;
 
 bool OpenIfPresent(CBufferedFile& file, std::string_view name) {
@@ -21,7 +24,7 @@ bool IsCdVolume(VolumeNumber number) {
 }
 
 void OpenVolumes(CBufferedFile& list) {
-    const unsigned count = list.ReadNumber<std::uint16_t>();
+    const unsigned count = std::min(list.ReadNumber<std::uint16_t>(), kMaxListedVolumes);
     for (unsigned i = 0; i < count && list.GetRemaining() >= sizeof(std::uint16_t); ++i) {
         const VolumeNumber number = list.ReadNumber<std::uint16_t>() & kVolumeNumberMask;
         // Two objects for one volume would overwrite each other's note flags.

@@ -1,8 +1,16 @@
 #include "core/volume/cd_volume.h"
 
 #include "core/base/markup_source.h"
+#include "core/base/text_codes.h"
+#include "core/volume/lzari.h"
 
 namespace vexo {
+namespace {
+
+// A list keeps thousands of titles, so one that has lost its NUL must not run on as a text may.
+constexpr std::size_t kMaxDataTitle = 2000;
+
+}  // namespace
 
 CCdVolume::CCdVolume(VolumeNumber number) : CAnnotatedVolume(number) {
     m_dataFile.Open(LocateVolumeFile(number, ".chk"), OpenMode::Read);
@@ -25,7 +33,7 @@ RecordText CCdVolume::GetText(ItemNumber item, TextParts parts) const {
     }
 
     SeekData(record.value);
-    RecordText text{.title = ReadDataString()};
+    RecordText text{.title = m_dataFile.ReadString(kMaxDataTitle)};
     if (record.Has(RF_SOURCE))
         text.source = ReadDataString();
     if (record.Has(RF_AUTHOR))
@@ -40,7 +48,7 @@ RecordText CCdVolume::GetRecord(ItemNumber item) const {
     SeekData(record.value);
     RecordText text;
     if (record.Has(RF_TITLEINDATA))
-        text.title = ReadDataString();
+        text.title = m_dataFile.ReadString(kMaxDataTitle);
     if (record.Has(RF_BLOCK))
         text.body = ReadTextBlock();
     return text;
@@ -50,7 +58,8 @@ std::string CCdVolume::ReadTextBlock() const {
     const std::uint32_t length = m_dataFile.ReadNumber<std::uint32_t>();
     const std::uint64_t end = m_dataFile.GetPosition() + length;
     // Decoding a block that the file cuts short would end in invented text.
-    const auto text = end <= m_dataFile.GetLength() ? DecodeData() : std::nullopt;
+    const bool whole = m_dataFile.IsGood() && end <= m_dataFile.GetLength();
+    const auto text = whole ? LzariDecodeStream(m_dataFile, kLongestText) : std::nullopt;
     m_dataFile.ClearState().Seek(end);
     // A blank page would pass for "nothing to say".
     return text ? std::string(UpToNul(*text)) : "(This text could not be read.)";

@@ -13,9 +13,6 @@ constexpr std::uint32_t kLookAheadBytes = 4;
 // Even the nearest match costs more than a byte, so nothing shrinks further than this.
 constexpr std::uint64_t kBestRatio = kLongestMatch;
 
-// Far beyond any text or picture.
-constexpr std::uint32_t kLongestStream = 32U << 20;
-
 }  // namespace
 
 std::uint32_t CLzariDecoder::LzariBeginDecode() {
@@ -98,11 +95,11 @@ char CLzariDecoder::LzariNextByte() {
     return m_ring[m_writeIndex++ % kRingSize] = m_ring[m_matchIndex++ % kRingSize];
 }
 
-std::optional<std::string> LzariDecodeStream(CBufferedFile& source) {
+std::optional<std::string> LzariDecodeStream(CBufferedFile& source, std::size_t maxLength) {
     const std::uint64_t available = source.GetRemaining();
     CLzariDecoder decoder(source);
     const std::uint32_t length = decoder.LzariBeginDecode();
-    if (available < sizeof length || length > kLongestStream || length > available * kBestRatio)
+    if (available < sizeof length || length > maxLength || length > available * kBestRatio)
         return std::nullopt;
 
     std::string bytes(length, '\0');

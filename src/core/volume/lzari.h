@@ -51,7 +51,12 @@ private:
     unsigned m_matchLeft = 0;
 };
 
-// The whole stream at the file's position; nullopt when the file is too short to hold it.
-[[nodiscard]] std::optional<std::string> LzariDecodeStream(CBufferedFile& source);
+// Far beyond any picture.
+constexpr std::size_t kLongestStream = 32 << 20;
+
+// The whole stream at the file's position; nullopt when the file is too short to hold it, or it
+// would be longer than `maxLength`.
+[[nodiscard]] std::optional<std::string> LzariDecodeStream(CBufferedFile& source,
+                                                           std::size_t maxLength = kLongestStream);
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 // CVolume's walks over the table of contents. The tree is never built in memory.
 #include <algorithm>
+#include <utility>
 
 #include "core/base/text_codes.h"
 #include "core/volume/volume.h"
@@ -8,8 +9,9 @@
 namespace vexo {
 namespace {
 
-// Aliases can lead a descent round in a circle; no book is anywhere near this deep.
-constexpr int kMaxDescent = 256;
+// No book is anywhere near this deep. But aliases can lead a descent round in a circle, and damage
+// can make each record the child of the one before.
+constexpr int kMaxDepth = 256;
 
 }  // namespace
 
@@ -36,7 +38,7 @@ ItemNumber CVolume::GetParent(ItemNumber item) const {
 
 std::vector<ItemNumber> CVolume::GetLineage(ItemNumber item) const {
     std::vector<ItemNumber> lineage;
-    for (; IsValidItem(item); item = GetParent(item))
+    for (; IsValidItem(item) && lineage.size() < kMaxDepth; item = GetParent(item))
         lineage.push_back(item);
     std::ranges::reverse(lineage);
     return lineage;
@@ -58,7 +60,7 @@ ItemNumber CVolume::GetFirstChild(ItemNumber item) const {
 }
 
 ItemNumber CVolume::GetFirstLeaf(ItemNumber item) const {
-    for (int depth = 0; depth < kMaxDescent; ++depth) {
+    for (int depth = 0; depth < kMaxDepth; ++depth) {
         if (!IsHeading(item))
             return item;
         item = GetFirstChild(item);
@@ -100,8 +102,14 @@ ItemNumber CVolume::GetLastSibling(ItemNumber item) const {
 ItemNumber CVolume::GetPrevSibling(ItemNumber item) const {
     if (!IsValidItem(item) || !HasPrevSibling(item))
         return kNoItem;
+    // From anything but a heading the step crosses attached records alone, so if the nearest such
+    // candidate does not lead here, none before it does.
+    bool headingsOnly = false;
     for (ItemNumber candidate = item; candidate-- > 0;) {
-        if (HasNextSibling(candidate) && StepToNextSibling(candidate) == item)
+        if (!HasNextSibling(candidate) ||
+            (!IsHeading(candidate) && std::exchange(headingsOnly, true)))
+            continue;
+        if (StepToNextSibling(candidate) == item)
             return candidate;
     }
     return kNoItem;
@@ -117,7 +125,7 @@ ItemNumber CVolume::GetPrevInOrder(ItemNumber item) const {
     while (IsItem(item) && !HasPrevSibling(item))
         item = GetParent(item);
     item = GetPrevSibling(item);
-    for (int depth = 0; depth < kMaxDescent; ++depth) {
+    for (int depth = 0; depth < kMaxDepth; ++depth) {
         if (!IsHeading(item))
             return item;
         item = GetLastSibling(GetFirstChild(item));

@@ -148,6 +148,28 @@ TEST_F(Volumes, EveryWalkEndsOnADamagedTable) {
     }
 }
 
+TEST_F(Volumes, LongRunsOfOneByteCostNoMoreThanTheirLength) {
+    constexpr ItemNumber kItem = 500'000;
+    Open(Textbook());
+    Patch("disc/16.inf", 16, "\xFF\xFF\xFF\xFF");
+    const auto fillTable = [&](char byte) -> const CVolume& {
+        WriteFile("disc/16.tn", std::string(14 * (kItem + 2), byte));
+        ReopenCatalog();
+        return *FindVolume(16);
+    };
+    // Attached records that all claim to have siblings.
+    EXPECT_EQ(fillTable('\x70').GetPrevSibling(kItem), kNoItem);
+    // Headings that each open a level.
+    EXPECT_EQ(fillTable('\x80').GetLineage(kItem).size(), 256U);
+}
+
+TEST_F(Volumes, TextsOfAbsurdLengthAreNotBelieved) {
+    const std::string endless(kLongestText + 1, '\r');
+    const CVolume& volume = Open({16, "Book", {Document(std::string(3000, '.'), endless, "a")}});
+    EXPECT_EQ(volume.GetTitle(At("a")).size(), 2000U);
+    EXPECT_EQ(volume.GetText(At("a")).body.substr(0, 40), "(This text could not be read.)");
+}
+
 TEST_F(Volumes, NoteFlagsAreSharedWithAliasesAndSurviveAReopening) {
     CAnnotatedVolume& volume = Open(Textbook());
     ASSERT_EQ(At("outlook"), 8U);
