@@ -108,9 +108,9 @@ bool CFile::Sync() {
     return fsync(m_descriptor) == 0;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::uint64_t maxLength) {
     CFile file;
-    if (file.Open(path, OpenMode::Read))
+    if (file.Open(path, OpenMode::Read) || file.GetLength() > maxLength)
         return std::nullopt;
     std::string bytes(file.GetLength(), '\0');
     if (file.ReadAt(0, bytes) != bytes.size())

@@ -47,7 +47,9 @@ private:
     int m_descriptor = -1;
 };
 
-[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path);
+// A file longer than `maxLength` counts as unreadable.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path,
+                                                       std::uint64_t maxLength = 128 << 20);
 
 // Whether the file's directory is there and may be written to.
 [[nodiscard]] bool CanCreateFile(const std::string& path);

@@ -11,12 +11,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// Every call holds all the lines, which can take some fifty times the size of the file.
+constexpr std::uint64_t kLongestIniFile = 1 << 20;
+
 // A missing file has no lines; an unreadable one gives nullopt.
 std::optional<Lines> ReadLines(std::string_view path) {
     const std::optional<std::string> hostPath = ResolvePath(path);
     if (!hostPath)
         return Lines{};
-    const std::optional<std::string> text = ReadWholeFile(*hostPath);
+    const std::optional<std::string> text = ReadWholeFile(*hostPath, kLongestIniFile);
     if (!text)
         return std::nullopt;
 

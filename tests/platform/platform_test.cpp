@@ -54,6 +54,16 @@ TEST_F(Platform, WritingIniKeysKeepsEverythingElse) {
               "; note\r\n[One]\r\nkey=1\r\nnew=x=y\r\n\r\n[Two]\r\nkey=2\r\n[Three]\r\nkey=1\r\n");
 }
 
+TEST_F(Platform, AHugeIniFileIsNeitherReadNorReplaced) {
+    constexpr std::uintmax_t kSize = 5ULL << 30;
+    WriteFile("a.ini", "[s]\r\nk=v\r\n");
+    std::filesystem::resize_file("a.ini", kSize);
+    const IniSetting setting{"k", "w"};
+    EXPECT_EQ(ReadIniString("a.ini", "s", "k"), std::nullopt);
+    EXPECT_FALSE(WriteIniStrings("a.ini", "s", {&setting, 1}));
+    EXPECT_EQ(std::filesystem::file_size("a.ini"), kSize);
+}
+
 TEST_F(Platform, EveryAnsiByteSurvivesUtf8AndForeignCharactersAreRefused) {
     std::string all;
     for (int byte = 1; byte < 256; ++byte)

@@ -6,6 +6,12 @@
 #include "platform/prompter.h"
 
 namespace vexo {
+namespace {
+
+// More than anyone could have made: what goes on beyond this is damage.
+constexpr std::size_t kMaxListEntries = 100'000;
+
+}  // namespace
 
 CUserLists::CUserLists() {
     Load("druvo.bmk", g_bookmarkList);
@@ -19,9 +25,12 @@ void CUserLists::Load(std::string_view name, std::vector<std::string>& list) {
     if (!path)
         return;
     CBufferedFile file(*path, OpenMode::UpdateOrCreate);
-    for (std::string entry;
-         (entry = file.ReadString(kMaxListEntry)).find('|') != std::string::npos;)
-        list.push_back(entry);
+    while (list.size() < kMaxListEntries) {
+        std::string entry = file.ReadString(kMaxListEntry);
+        if (entry.find('|') == std::string::npos)
+            break;
+        list.push_back(std::move(entry));
+    }
     m_files.push_back({*path, &list, list});
 }
 
