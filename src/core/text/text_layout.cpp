@@ -1,6 +1,7 @@
 #include "core/text/text_layout.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "core/base/settings.h"
@@ -17,6 +18,8 @@ constexpr int kTooNarrow = 100;
 constexpr int kMaxPictures = 5;
 // Each placement can add thousands of lines, so a damaged text must not ask for any number.
 constexpr std::size_t kMaxPlacements = 100;
+// More than any paper takes. An endless word must not be measured whole for each line cut from it.
+constexpr int kMaxPrintedColumns = 1000;
 
 // How far a line has been filled. The style and x are those of the last break point.
 struct Cursor {
@@ -96,7 +99,7 @@ private:
     void FillLine(TextLine& line) {
         const Cursor start{
             .at = line.start, .style = line.style, .section = line.section, .x = line.indent};
-        Cursor end = FindLineEnd(start, kAllColumns);
+        Cursor end = FindLineEnd(start, m_canvas.IsPrinting() ? kMaxPrintedColumns : kAllColumns);
         // Paper cannot be scrolled, so there a word that is wider than the line is cut.
         if (end.x > m_right && m_canvas.IsPrinting())
             end = FindLineEnd(start, CountFittingColumns(start, end));
@@ -119,12 +122,13 @@ private:
     // At least 1.
     [[nodiscard]] int CountFittingColumns(const Cursor& start, const Cursor& end) const {
         const std::string_view text = m_text.substr(start.at, end.at - start.at);
-        int columns = 1;
-        while (columns < end.columns &&
-               start.x + MeasureStyledText(m_canvas, start.style, text, columns + 1).width <=
-                   m_right)
-            ++columns;
-        return columns;
+        int fitting = 1;
+        for (int tooMany = end.columns; fitting + 1 < tooMany;) {
+            const int middle = std::midpoint(fitting, tooMany);
+            const int width = MeasureStyledText(m_canvas, start.style, text, middle).width;
+            (start.x + width <= m_right ? fitting : tooMany) = middle;
+        }
+        return fitting;
     }
 
     // A line never ends inside an unbreakable stretch, so it never starts inside one.

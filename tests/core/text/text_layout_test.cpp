@@ -110,6 +110,11 @@ TEST_F(Layout, KeepsALongTextWhole) {
     EXPECT_EQ(LayOut(std::string(70000, 'x'), 400).lines.at(0).columns, 70000);
 }
 
+TEST_F(Layout, CutsAnEndlessWordForPaperInLinearTime) {
+    m_canvas.printing = true;
+    EXPECT_EQ(LayOut(std::string(400'000, 'x'), 1012).lines.size(), 4000U);
+}
+
 TEST_F(Layout, EndsAndLosesNoLetterWhateverTheBytesAndTheWidth) {
     constexpr std::string_view kBytes = "xxxx  -|1\r\n\x01\x0C\x14\x15\x19\x1C\x1C\x1E";
     std::mt19937 random(1);
