@@ -3,14 +3,16 @@
 
 #include "core/db/database.h"
 #include "core/db/fields.h"
+#include "core/volume/notes_db.h"
 #include "fuzz/fuzz_target.h"
 #include "support/sandbox.h"
 
 namespace vexo::fuzz {
 namespace {
 
-constexpr std::string_view kTable = "t";
-constexpr auto kFiles = std::to_array<std::string_view>({"T.DB", "T.IDX", "T.JNL"});
+// It has the name of a note table, so that it can be taken for one.
+constexpr std::string_view kTable = "17";
+constexpr auto kFiles = std::to_array<std::string_view>({"17.DB", "17.IDX", "17.JNL"});
 constexpr auto kTableFiles = std::span(kFiles).first<2>();
 // Small enough for pages to be evicted.
 constexpr std::size_t kBufferCount = 4;
@@ -63,9 +65,19 @@ void Change(DbHandle* table, CScript& script) {
         [&] { Use(DbFlush(table)); });
 }
 
+void UseAsNotes(CScript& script) {
+    const std::string key(1, static_cast<char>('a' + script.Choose(26)));
+    Use(GetNote(kDrugVolume, key));
+    if (SetNote(kDrugVolume, key, "A note", 1))
+        Require(GetNote(kDrugVolume, key) == "A note", "a stored note comes back");
+    Use(DeleteNote(kDrugVolume, std::string(1, static_cast<char>('a' + script.Choose(26)))));
+}
+
 void Fuzz(std::string_view input) {
     CScript script(UnpackFiles(input, kFiles));
     DbInit(kBufferCount, 0);
+    if (script.Choose(4) == 0)
+        UseAsNotes(script);
     DbHandle* table = DbOpen(kTable);
     if (!table)
         return;
@@ -98,6 +110,9 @@ Inputs Seeds() {
         for (int variant = 0; variant < 2; ++variant)
             seeds.push_back(PackFiles(CScript::Make(seeds.size()), kTableFiles));
     };
+    for (char key = 'a'; key < 'z'; key += 2)
+        Require(SetNote(kDrugVolume, {key}, "Note", key), "the seed is stored");
+    seeds.push_back(PackFiles({'\0', 2, 4}, kTableFiles));
     MakeTable(64, {"s", "i,I"}, {"s"});
     addSeeds();
     MakeTable(96, {"c,C", "u,U", "l,L", "f,F", "b,B3", "d,D"}, {"c,C:1,4", "l,L", "f,F", "b,B3"});

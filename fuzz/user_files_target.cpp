@@ -1,5 +1,6 @@
 // The input is the two ini files and the three list files.
 #include "core/base/settings.h"
+#include "core/notes/bookmarks.h"
 #include "core/notes/history.h"
 #include "core/notes/user_lists.h"
 #include "core/search/search_parameters.h"
@@ -38,7 +39,9 @@ void UseLists() {
                 "a statement is remembered as it was read");
     }
 
-    g_bookmarkList.push_back(MakeLocationEntry("New", {kDrugVolume, 1}));
+    for (const std::string& entry : GetSortedBookmarks())
+        Use(GetEntryTitle(entry));
+    Use(AddBookmark("New", {kDrugVolume, 1}));
     const std::vector<std::string> bookmarks = g_bookmarkList;
     lists.Save();
     const CUserLists reloaded;

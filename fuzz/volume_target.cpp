@@ -4,11 +4,14 @@
 #include "core/browse/browser.h"
 #include "core/browse/document_text.h"
 #include "core/browse/figure_list.h"
+#include "core/browse/picture_layout.h"
+#include "core/notes/print_job.h"
+#include "core/notes/text_export.h"
 #include "core/search/search_state.h"
-#include "core/text/bitmap.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/seed_volume.h"
 #include "mkdata/data_set.h"
+#include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
 namespace vexo::fuzz {
@@ -17,6 +20,7 @@ namespace {
 constexpr auto kFiles = std::to_array<std::string_view>(
     {"cmb.dcr", "17.inf", "17.tn", "17.ttl", "17.chk", "17.atd", "17.ann"});
 constexpr ItemNumber kMostItemsWalked = 48;
+constexpr Size kSheet{400, 300};
 
 // The program treats the two volumes differently, so the list may name either.
 void ShareFilesWithTextbook() {
@@ -27,13 +31,17 @@ void ShareFilesWithTextbook() {
 }
 
 void ReadPicture(const CVolume& volume, ItemNumber item) {
-    Use(volume.GetRecord(item));
-    if (volume.ReadData(kBitmapTag.size()) == kBitmapTag) {
-        Use(volume.ReadData(4));
-        Use(LoadLzDib(volume));
-    } else {
-        Use(volume.ReadDataString());
-    }
+    CRecordingCanvas screen;
+    CTextPane pane(screen);
+    const PictureItem picture = ReadPictureItem(volume, item);
+    Use(LayOutPicture(pane, picture, {.minWidth = 100, .max = kSheet, .scrollBarExtent = 16}),
+        ShortenCaption(picture.title, [](std::string_view text) { return text.size() < 8; }));
+}
+
+void PutOut(const CSaveList& list) {
+    CRecordingCanvas printer(true);
+    Require(CPrintJob(list).Print(printer, kSheet, [] { return true; }), "a document prints");
+    Require(SaveListToFile(list, [] { return "export"; }), "a document is exported");
 }
 
 void Walk(const CVolume& volume, ItemNumber item) {
@@ -49,8 +57,12 @@ void Walk(const CVolume& volume, ItemNumber item) {
 void Read(CAnnotatedVolume& volume, ItemNumber item) {
     Use(volume.WriteQualifiedTitle(item), volume.FindTitle(item, "b"),
         ReadDocumentAsPlainText(volume, item));
-    volume.SetNoteFlag(item, !volume.HasNote(item));
     ReadPicture(volume, item);
+    if (const std::string note = volume.HasNote(item) ? "" : "A note"; volume.WriteNote(item, note))
+        Require(volume.ReadNote(item) == note, "a stored note comes back");
+    CSaveList list;
+    list.Add({volume.GetNumber(), item});
+    PutOut(list);
 }
 
 // Asks the browser what the windows would.
