@@ -13,6 +13,7 @@ namespace {
 
 // What a date edit is wider than its digits, in digits.
 constexpr int kDateMargin = 3;
+constexpr int kNameWidth = 240;
 
 // The text typed; one that does not fit the code page is told, and its edit gets the focus.
 bool TakeText(QLineEdit& edit, std::string& text) {
@@ -48,6 +49,7 @@ CPatientProfileDlg::CPatientProfileDlg(Profile profile, QWidget* parent)
     setLayout(Column({names, Row({sex, birth}), kStretch, Row({kStretch, ok, AddCancelButton()})}));
     SetHelpContext(HelpContext::InteractionTool);
 
+    m_name->setMinimumWidth(kNameWidth);
     for (const auto& [edit, length] : m_date)
         edit->setFixedWidth(fontMetrics().horizontalAdvance('0') * (length + kDateMargin));
     MoveOnWhenFull(month, day.edit);

@@ -84,6 +84,8 @@ protected:
         auto& entry = Reach<QLineEdit>(picker.entry);
         entry.clear();
         QTest::keyClicks(&entry, typed);
+        m_tool->OnTimer();
+        EXPECT_FALSE(Get(picker.add).isEnabled()) << "before the list has caught up";
         m_clock.now += std::chrono::milliseconds(501);
         m_tool->OnTimer();
         Press(picker.add);
