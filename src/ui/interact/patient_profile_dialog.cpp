@@ -17,9 +17,9 @@ constexpr int kNameWidth = 240;
 
 // The text typed; one that does not fit the code page is told, and its edit gets the focus.
 bool TakeText(QLineEdit& edit, std::string& text) {
-    std::optional<std::string> ansi = ToAnsiOrTell(edit.text());
+    const std::optional<std::string> ansi = ToAnsiOrTell(edit.text());
     if (ansi)
-        text = *std::move(ansi);
+        text = *ansi;
     else
         edit.setFocus();
     return ansi.has_value();

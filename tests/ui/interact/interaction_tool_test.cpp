@@ -262,6 +262,11 @@ TEST_F(InteractionTool, LinkAndPrintTakeTheFindingSelected) {
     Press(Tool::kLinkButton);
     EXPECT_EQ(m_tool->result(), CChooseLinkDlg::kSecondDrug);
     EXPECT_EQ(m_tool->GetLinkedDrug(), "000002");
+
+    Open();
+    SelectFinding("Cedar with Twos");
+    Press(Tool::kLinkButton);
+    EXPECT_EQ(m_tool->GetLinkedDrug(), "000003") << "a single drug needs no choice";
 }
 
 TEST_F(InteractionTool, TheProfileDialogStaysOpenUntilItsTextsFit) {
