@@ -35,9 +35,7 @@ CInteractionToolDlg::CInteractionToolDlg(Printer print, QWidget* parent)
         Column({Row({m_generalMode, m_patientMode, kStretch}), m_pages,
                 Row({kStretch, AddHelpButton(HelpContext::InteractionTool, kHelpButton, "Help"),
                      AddButton(kCloseButton, "Close", [this] { EndDialog(kCloseButton); })})}));
-    // Enter in an edit must not press whichever button comes first.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
+    UseNoDefaultButton();
     resize(kPreferredSize.boundedTo(GetScreenRect().size()));
 
     connect(m_generalMode, &QRadioButton::clicked, this, &CInteractionToolDlg::OnGeneralMode);
