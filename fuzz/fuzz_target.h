@@ -24,14 +24,15 @@ struct FuzzTarget {
 extern const FuzzTarget kBitmapTarget;
 extern const FuzzTarget kDecompressorTarget;
 extern const FuzzTarget kIndexTarget;
+extern const FuzzTarget kInteractionsTarget;
 extern const FuzzTarget kTableTarget;
 extern const FuzzTarget kTextTarget;
 extern const FuzzTarget kUserFilesTarget;
 extern const FuzzTarget kVolumeTarget;
 
-inline constexpr std::array kTargets = {&kBitmapTarget, &kDecompressorTarget, &kIndexTarget,
-                                        &kTableTarget,  &kTextTarget,         &kUserFilesTarget,
-                                        &kVolumeTarget};
+inline constexpr std::array kTargets = {&kBitmapTarget,       &kDecompressorTarget, &kIndexTarget,
+                                        &kInteractionsTarget, &kTableTarget,        &kTextTarget,
+                                        &kUserFilesTarget,    &kVolumeTarget};
 
 void Run(const FuzzTarget& target, std::string_view input);
 [[nodiscard]] Inputs MakeSeeds(const FuzzTarget& target);
