@@ -72,9 +72,9 @@ std::string_view UnpackFiles(std::string_view input, FileNames names) {
     return script;
 }
 
-std::string CScript::Make(unsigned variant) {
+std::string CScript::Make(unsigned variant, std::size_t length) {
     std::mt19937 random(variant);
-    std::string bytes(kMaxLength, '\0');
+    std::string bytes(length, '\0');
     for (char& byte : bytes)
         byte = static_cast<char>(random());
     return bytes;

@@ -62,8 +62,9 @@ public:
 
     explicit CScript(std::string_view bytes) : m_bytes(bytes.substr(0, kMaxLength)) {}
 
-    // A script for a seed. Each variant makes other choices.
-    [[nodiscard]] static std::string Make(unsigned variant);
+    // A script for a seed. Each variant makes other choices; where those open files, a short one
+    // keeps the fuzzer fast.
+    [[nodiscard]] static std::string Make(unsigned variant, std::size_t length = kMaxLength);
 
     [[nodiscard]] bool IsOver() const { return m_bytes.empty(); }
 

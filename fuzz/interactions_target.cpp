@@ -73,11 +73,9 @@ Inputs Seeds() {
                 SetAllergies({}, {"000001", "000009"}) && SetDrugs(profile.key, {"000002"}),
             "the seed is stored");
 
-    // Each step opens the table of patients anew, so a long script is a slow one.
-    constexpr std::size_t kScriptLength = 16;
     Inputs seeds;
     while (seeds.size() < 6)
-        seeds.push_back(PackFiles(CScript::Make(seeds.size()).substr(0, kScriptLength), kFiles));
+        seeds.push_back(PackFiles(CScript::Make(seeds.size(), 16), kFiles));
     return seeds;
 }
 

@@ -168,8 +168,8 @@ Inputs Seeds() {
     Inputs seeds;
     for (const std::string_view list : {"\1\0\x11\0"sv, "\1\0\x10\0"sv, "\2\0\x10\0\x11\0"sv}) {
         CSandbox::WriteFile("cmb.dcr", list);
-        for (int variant = 0; variant < 3; ++variant)
-            seeds.push_back(PackFiles(CScript::Make(seeds.size()), kFiles));
+        for (int variant = 0; variant < 8; ++variant)
+            seeds.push_back(PackFiles(CScript::Make(seeds.size(), 20), kFiles));
     }
     return seeds;
 }

@@ -17,6 +17,8 @@ cd build-fuzz
 TMPDIR=$(mktemp -d -p /dev/shm)
 export TMPDIR
 trap 'rm -rf "$TMPDIR"' EXIT
+# Recording where each block was allocated is slow. A find run by itself shows it.
+export ASAN_OPTIONS=malloc_context_size=0:quarantine_size_mb=32
 
 ./vexo-fuzz-seeds corpus
 mkdir -p finds logs
@@ -26,7 +28,8 @@ targets=("${@:2}")
 fuzz() {
   local seconds=$1 target=$2
   if "./fuzz-$target" -max_total_time="$seconds" -malloc_limit_mb=256 -rss_limit_mb=2048 \
-    -timeout=10 -artifact_prefix="$PWD/finds/$target-" "$PWD/corpus/$target" 2>"logs/$target"; then
+    -timeout=10 -entropic_scale_per_exec_time=1 -len_control=10 \
+    -artifact_prefix="$PWD/finds/$target-" "$PWD/corpus/$target" 2>"logs/$target"; then
     echo "$target: $(tail -n 1 "logs/$target")"
   else
     echo "$target: FAILED, see $PWD/logs/$target"
