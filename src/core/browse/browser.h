@@ -68,8 +68,8 @@ public:
 
     [[nodiscard]] int GetEntryCount() const;
     [[nodiscard]] BrowserRow GetEntryRow(int index) const;
-    // Reads ahead a little; for idle moments.
-    void FillMoreRows() const { m_level.FillMoreRows(); }
+    // Reads ahead a little, for idle moments; false when there is nothing left to read.
+    bool FillMoreRows() const { return m_level.FillMoreRows(); }
     // An index of -1 selects nothing.
     void SelectEntry(int index, int firstRow);
     [[nodiscard]] bool OffersSubheadingSearch() const;

@@ -18,8 +18,6 @@
 namespace vexo {
 namespace {
 
-constexpr std::chrono::milliseconds kTimerPeriod{50};
-
 std::optional<IndexPosition> GetIndexOf(Command command) {
     switch (command) {
         case Command::DrugNames: return IndexPosition::DrugNames;
@@ -60,7 +58,6 @@ CBrowse::~CBrowse() {
 
 void CBrowse::OnInitialUpdate() {
     m_browser.ShowStartScreen();
-    m_timer.start(kTimerPeriod);
 }
 
 void CBrowse::StorePreferences() const {

@@ -97,6 +97,7 @@ private:
     // browse_input.cpp
 
     void ConnectControls();
+    void AwaitPause(std::optional<Time>& stamp);
     bool PreTranslateMessage(const QObject* control, int key);
     void OnPathSetFocus(bool byKey);
     void OnTitlesSetFocus(bool byKey);
@@ -164,6 +165,7 @@ private:
     int m_savedPathRow = 0;
     int m_savedEntry = 0;
 
+    // Runs only while there is something to wait for or to read ahead.
     QTimer m_timer;
     // When the selection and the subheading last changed, while they wait to be acted on.
     std::optional<Time> m_topicStamp;

@@ -17,6 +17,7 @@
 namespace vexo {
 namespace {
 
+constexpr std::chrono::milliseconds kTimerPeriod{50};
 constexpr std::chrono::milliseconds kPause{600};
 constexpr int kFirstPopupCommand = 20000;
 
@@ -46,7 +47,7 @@ void CBrowse::ConnectControls() {
     connect(m_pathList, &CPaintedList::DoubleClicked, this,
             [this](int n) { m_browser.GoUpToLevel(n); });
     connect(m_subheadingEdit, &QLineEdit::textEdited, this,
-            [this] { m_subheadingStamp = GetClock().Now(); });
+            [this] { AwaitPause(m_subheadingStamp); });
 
     connect(m_contentsList, &CTitleListBox::SelectionChanged, this, &CBrowse::OnTitlesSelChange);
     connect(m_contentsList, &CTitleListBox::Activated, this, &CBrowse::OnTitlesDblClk);
@@ -69,8 +70,15 @@ void CBrowse::ConnectControls() {
         control->installEventFilter(this);
 }
 
+void CBrowse::AwaitPause(std::optional<Time>& stamp) {
+    stamp = GetClock().Now();
+    if (!m_timer.isActive())
+        m_timer.start(kTimerPeriod);
+}
+
 void CBrowse::OnTimer() {
-    m_browser.FillMoreRows();
+    if (!m_browser.FillMoreRows() && !m_subheadingStamp && !m_topicStamp)
+        m_timer.stop();
     // A damaged level can turn out shorter than it said.
     if (m_contentsList->GetCount() > m_browser.GetEntryCount())
         m_contentsList->ShowLevel(m_contentsList->GetTopIndex(), m_contentsList->GetSelectedRow());
@@ -145,7 +153,7 @@ void CBrowse::OnTitlesSetFocus(bool byKey) {
 }
 
 void CBrowse::OnTitlesSelChange() {
-    m_topicStamp = GetClock().Now();
+    AwaitPause(m_topicStamp);
     m_browser.SelectEntry(m_contentsList->GetSelectedIndex(), m_contentsList->GetTopIndex());
     if (m_browser.GetTopics().empty())
         m_buttonBars->FillTopicCombo();
