@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/base/text_codes.h"
+#include "core/text/text_token.h"
 #include "platform/ascii.h"
 
 namespace vexo {
@@ -84,10 +85,11 @@ bool OpensWithSymbolCode(std::string_view text) {
            (text[1] == TS_SYMBOL || text[1] == TS_SYMZWP);
 }
 
-// A symbol run's bytes only look like letters and guillemets, so the run is taken whole.
+// The bytes of a symbol run, like the hexadecimal digits of a link's target, only look like text,
+// so both are taken whole.
 std::size_t CodeLength(std::string_view text) {
     if (!OpensWithSymbolCode(text))
-        return 2;
+        return ReadToken(text, 0).next;
     std::size_t end = 2;
     while (end < text.size() && !OpensWithSymbolCode(text.substr(end)))
         ++end;

@@ -44,6 +44,7 @@ constexpr auto kSymbolSigns = std::to_array<Spelling>({
     {'\xBA', "(triple bond)"},
     {'\xBB', "(approximately)"},
     {'\xBC', "..."},
+    {'\xD6', "(square root)"},
     {'\xD7', "\xB7"},
     {'@', "(approximately)"},
     // The two letters whose capital position holds a variant of another letter.

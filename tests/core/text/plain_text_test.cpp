@@ -20,6 +20,7 @@ TEST(PlainText, KeepsTheMeaningAndDropsTheCodes) {
         {"50 {G1}m{G2}g", "50 \xB5g"},
         {"{G1}a D{G2}-wave", "(alpha) (Delta)-wave"},
         {"{G1}\xB3 2.5 \xB1 1 \xB4 -3\xB0\xAE{G2}", ">= 2.5 \xB1 1 \xD7 -3\xB0->"},
+        {"QT/{G1}\xD6{G2}RR", "QT/(square root)RR"},
         {"{G1}{B1}\001m{B2}{G2}g", "\xB5g"},
         {"{G1}m\034\026m", "\xB5m"},
         {"{R1}NOz{R2}", "(male)(female)"},
@@ -67,6 +68,8 @@ TEST(Highlight, MarksWordsDrugsAndTerms) {
     };
     for (const auto& [text, want] : kCases)
         EXPECT_EQ(Visible(MarkHighlights(ConvertBraceCodes(text), words, drugs)), want);
+    const std::string link = ConvertBraceCodes("{H1}11|ace|this{H2}");
+    EXPECT_EQ(MarkHighlights(link, words, std::vector<std::string>{"ace_inhibitors"}), link);
     EXPECT_EQ(Visible(MarkTitleHighlights("Quill AB; de Quill A. Quill A", words)),
               "[Quill A]B; de Quill A. [Quill A]");
 }
