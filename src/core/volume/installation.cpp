@@ -90,8 +90,10 @@ std::vector<Copy> PrepareCopies(InstallationType type) {
 
     std::vector<Copy> copies =
         type == InstallationType::Full ? ListMolecules() : std::vector<Copy>{};
-    for (const std::string_view name : names)
-        copies.push_back({LocateDataFile(name), ResolveNewPath(name)});
+    // Backwards, because a table is looked for by its .db file, which must not be here without its
+    // .idx if the copying is cut short.
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        copies.push_back({LocateDataFile(*name), ResolveNewPath(*name)});
     std::erase_if(copies, [](const Copy& copy) { return IsSameFile(copy.source, copy.target); });
     return copies;
 }

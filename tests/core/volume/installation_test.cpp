@@ -73,11 +73,23 @@ TEST_F(Installation, AFailedCopyLeavesNoPartOfItAndIsOfferedAgain) {
     WriteDisc("disc");
     WritePreferences({{kSkipTitlesKey, "TRUE"}});
     m_choice = {InstallationType::Minimum, "disc"};
-    const CFailingWrites failing(4);  // three for the ini file, then the second block
+    const CFailingWrites failing(7);  // three each for the ini file and an index, then one block
     EXPECT_THROW(RunCdInstallation(*this), ProgramEnded);
-    EXPECT_THAT(m_prompter.messages, ElementsAre("Error writing file dclass.db"));
-    EXPECT_TRUE(FindFiles("dclass*").empty());
+    EXPECT_THAT(m_prompter.messages, ElementsAre("Error writing file interact.db"));
+    EXPECT_TRUE(FindFiles("interact.db*").empty());
     EXPECT_TRUE(exists("vexo.stc"));
+}
+
+TEST_F(Installation, AFailedCopyLeavesNoTableWithoutItsIndex) {
+    WriteDisc("disc");
+    WritePreferences({{kSkipTitlesKey, "TRUE"}});
+    m_choice = {InstallationType::Minimum, "disc"};
+    for (int writes = 3; writes < 15; ++writes) {
+        const CFailingWrites failing(writes);
+        EXPECT_THROW(RunCdInstallation(*this), ProgramEnded);
+        for (const DirectoryEntry& table : FindFiles("*.db"))
+            EXPECT_TRUE(exists(std::filesystem::path(table.name).replace_extension("idx")));
+    }
 }
 
 TEST_F(Installation, DismissedIsNotCalledSuccessful) {
