@@ -127,7 +127,7 @@ std::string LzariEncode(std::string_view bytes) {
     const auto encodeCode = [&](unsigned code) {
         const unsigned symbol = model.GetSymbol(code);
         encoder.Encode(model.GetShare(symbol));
-        model.Update(symbol);
+        model.LzariUpdateModel(symbol);
     };
 
     CMatchFinder finder(bytes);

@@ -70,15 +70,15 @@ void CLzariDecoder::Consume(const Share& share) {
 }
 
 unsigned CLzariDecoder::LzariDecodeChar() {
-    const unsigned symbol = m_model.FindSymbol(GetPoint(m_model.GetTotal()));
+    const unsigned symbol = m_model.LzariBinarySearchSym(GetPoint(m_model.GetTotal()));
     Consume(m_model.GetShare(symbol));
     const unsigned code = m_model.GetCode(symbol);
-    m_model.Update(symbol);
+    m_model.LzariUpdateModel(symbol);
     return code;
 }
 
 unsigned CLzariDecoder::LzariDecodePosition() {
-    const unsigned position = FindPosition(GetPoint(GetPositionTotal()));
+    const unsigned position = LzariBinarySearchPos(GetPoint(GetPositionTotal()));
     Consume(GetPositionShare(position));
     return position;
 }

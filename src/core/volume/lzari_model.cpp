@@ -33,11 +33,11 @@ CSymbolModel::CSymbolModel() {
     }
 }
 
-unsigned CSymbolModel::FindSymbol(std::uint32_t point) const {
+unsigned CSymbolModel::LzariBinarySearchSym(std::uint32_t point) const {
     return FindShare(m_cumulative, point);
 }
 
-void CSymbolModel::Update(unsigned symbol) {
+void CSymbolModel::LzariUpdateModel(unsigned symbol) {
     if (GetTotal() >= kLargestTotal)
         Halve();
 
@@ -65,7 +65,7 @@ std::uint32_t GetPositionTotal() {
     return kPositionCumulative[0];
 }
 
-unsigned FindPosition(std::uint32_t point) {
+unsigned LzariBinarySearchPos(std::uint32_t point) {
     return FindShare(kPositionCumulative, point) - 1;
 }
 

@@ -46,7 +46,7 @@ public:
     CSymbolModel();
 
     [[nodiscard]] std::uint32_t GetTotal() const { return m_cumulative[0]; }
-    [[nodiscard]] unsigned FindSymbol(std::uint32_t point) const;
+    [[nodiscard]] unsigned LzariBinarySearchSym(std::uint32_t point) const;
     [[nodiscard]] Share GetShare(unsigned symbol) const {
         return {m_cumulative[symbol], m_cumulative[symbol - 1], GetTotal()};
     }
@@ -54,7 +54,7 @@ public:
     [[nodiscard]] unsigned GetCode(unsigned symbol) const { return m_codes[symbol]; }
 
     // Counts one use of the symbol, which may then stand for another code.
-    void Update(unsigned symbol);
+    void LzariUpdateModel(unsigned symbol);
 
 private:
     void Halve();
@@ -67,7 +67,7 @@ private:
 
 // The fixed frequencies of match positions. Position p starts p + 1 bytes back.
 [[nodiscard]] std::uint32_t GetPositionTotal();
-[[nodiscard]] unsigned FindPosition(std::uint32_t point);
+[[nodiscard]] unsigned LzariBinarySearchPos(std::uint32_t point);
 [[nodiscard]] Share GetPositionShare(unsigned position);
 
 }  // namespace vexo::lzari
