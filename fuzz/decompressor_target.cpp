@@ -26,8 +26,11 @@ void Fuzz(std::string_view input) {
 }
 
 Inputs Seeds() {
+    // The model halves its counts after this many symbols.
+    constexpr std::size_t kManySymbols = 33'000;
     return {mkdata::LzariEncode(""), mkdata::LzariEncode("One tablet, then one tablet daily."),
             mkdata::LzariEncode(std::string(5000, 'x')),
+            mkdata::LzariEncode(CScript::Make(0, kManySymbols)),
             CSandbox::ReadFile(GetSamplePath("logo.lz4"))};
 }
 

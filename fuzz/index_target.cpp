@@ -67,7 +67,8 @@ Inputs Seeds() {
     for (const char* record :
          {"dose daily not safe|0|0|20|1", "(d* or risk) and not halve|1|0|20|0",
           "\"take and dose\" the risk|2|0|20|1", "dose daily/avoid~safe|3|0|3|0",
-          "'dose risk' use|2|1|20|1", "dose & a|3|2|5|0", "quill or wren d and not x|0|3|20|1",
+          "'dose risk' use|2|1|20|1", "dose & a|3|2|5|0", "dose not daily|3|0|2|1",
+          "\"dose take\" or dose or daily", "quill or wren d and not x|0|3|20|1",
           "a* b* d* ((((h* i* n* r* s* t* u*|2|0|20|1"})
         seeds.push_back(PackFiles(record, kFiles));
     return seeds;

@@ -1,5 +1,6 @@
 #include "fuzz/seed_volume.h"
 
+#include "core/base/markup_source.h"
 #include "mkdata/bitmap_writer.h"
 
 namespace vexo::fuzz {
@@ -8,8 +9,10 @@ using namespace mkdata;
 
 Volume MakeSeedVolume(VolumeNumber number) {
     const std::string bitmap = MakeBitmapFile({2, 1, {kBlack, kWhite}, {0, 1}});
-    const Entry figure{
-        .kind = Kind::Figure, .title = "Figure 2", .body = "A dose", .payload = bitmap};
+    const Entry figure{.kind = Kind::Figure,
+                       .title = "Figure 2",
+                       .body = ConvertBraceCodes("A dose {H1}11|4|Use{H2}"),
+                       .payload = bitmap};
 
     Entry use = Document("Use", "Take the dose daily. Halve the dose.\r\nAvoid a dose.", "use");
     use.attachments = {figure, {.kind = Kind::Table, .title = "Table 1", .body = "Dose 5"}};
