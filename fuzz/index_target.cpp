@@ -1,8 +1,10 @@
 // The input is a recent-statement record, the two indexes and the boundaries of two volumes.
 #include <algorithm>
 
+#include "core/search/hit_titles.h"
 #include "core/search/search_index.h"
 #include "core/search/search_query.h"
+#include "core/search/statement_editing.h"
 #include "core/volume/catalog.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/seed_volume.h"
@@ -47,6 +49,12 @@ void Search(const RecentStatement& recent) {
             "the best hits are kept, best first");
     Require(std::ranges::all_of(result.hits, IsVolumeSelected, &SearchHit::volume),
             "hits lie in the selected volumes");
+
+    CSearchResultSet set{.m_pHits = result.hits};
+    while (set.m_pTitles.size() < set.m_pHits.size())
+        FetchNextTitle(set);
+    for (const std::string& row : result.rows)
+        Use(ParseSummaryRow(row));
 }
 
 void Fuzz(std::string_view input) {

@@ -7,6 +7,7 @@
 #include "core/browse/picture_layout.h"
 #include "core/notes/print_job.h"
 #include "core/notes/text_export.h"
+#include "core/search/hit_titles.h"
 #include "core/search/search_state.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/seed_volume.h"
@@ -92,6 +93,7 @@ public:
                     [&] {
                         const Location hit = location();
                         g_pSearchState.m_pHits.push_back({1, hit.volume, hit.item});
+                        FetchNextTitle(g_pSearchState);
                         browser.StepHit(direction());
                     },
                     [&] { Select(entry()); }, [&] { Use(browser.OpenOrListPictures()); },
