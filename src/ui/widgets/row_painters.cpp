@@ -61,8 +61,15 @@ CRow::CRow(QPainter& painter, const QRect& rect, bool selected)
 
 void CRow::PutText(int x, std::string_view text, int columns) {
     StyleWord style = g_defaultStyle;
-    DrawStyledRun(m_canvas, style, {m_rect.left + x, m_rect.top + 1}, text, columns, m_colors,
-                  m_rect);
+    for (StyledRun run : PlaceRuns(m_canvas, style, m_rect.left + x, text, columns, m_rect)) {
+        // In a selected row, white on a highlight could not be read, nor blue on navy.
+        TextColors colors = m_colors;
+        if (run.style & (SF_HIT | SF_DRUGMARK))
+            colors.text = kBlack;
+        else if (colors == GetRowColors(true))
+            run.style &= ~SF_BLUE;
+        DrawRuns(m_canvas, {&run, 1}, m_rect.top + 1, colors, m_rect);
+    }
 }
 
 void CRow::PutTitle(int x, std::string title) {
