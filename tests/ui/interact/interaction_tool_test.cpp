@@ -251,15 +251,15 @@ TEST_F(InteractionTool, LinkAndPrintTakeTheFindingSelected) {
                             HasSubstr("Raises urate.")));
 
     Choose(Tool::kLinkButton, IDCANCEL);
-    QTest::keyClick(&*m_tool, Qt::Key_Return);
     EXPECT_TRUE(m_tool->isVisible());
+    // Enter presses the focused button, which is Link now.
     OnNextDialog([](QDialog& dialog) {
         EXPECT_EQ(Control<QRadioButton>(dialog, CChooseLinkDlg::kSecondDrug).text(),
                   "Beta and Iron");
         Click(dialog, CChooseLinkDlg::kSecondDrug);
         Click(dialog, IDOK);
     });
-    Press(Tool::kLinkButton);
+    QTest::keyClick(&*m_tool, Qt::Key_Return);
     EXPECT_EQ(m_tool->result(), CChooseLinkDlg::kSecondDrug);
     EXPECT_EQ(m_tool->GetLinkedDrug(), "000002");
 
