@@ -6,6 +6,7 @@
 
 #include "core/base/errors.h"
 #include "ui/app/vexo_app.h"
+#include "ui/toolkit/alt_keys.h"
 #include "ui/toolkit/qt_prompter.h"
 #include "ui/toolkit/style.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     // Dialogs come and go before the main window exists, and help may outlast it.
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyApplicationStyle();
+    KeepAltKeysOutOfText();
     CQtPrompter prompter;
     SetPrompter(&prompter);
 

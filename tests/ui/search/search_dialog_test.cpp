@@ -105,6 +105,14 @@ TEST_F(SearchDialog, ViewsTheResultsOfTheStatementAsItStands) {
     EXPECT_EQ(m_dialog->GetResults().m_nCurHit, 0);
 }
 
+TEST_F(SearchDialog, AMnemonicOfADisabledButtonTypesNothing) {
+    Open();
+    Type("heart");
+    ASSERT_FALSE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled());
+    QTest::keyClick(m_dialog->focusWidget(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(Get(CSearchDlg::kStatement).currentText(), "heart");
+}
+
 TEST_F(SearchDialog, RestoresAStatementThatIsChosenButNotOneThatIsTyped) {
     Open({.m_pRecentStatements = {"heart failure|3|0|5|0", "quill|0|3|20|1", "lung|"}});
     Type("quill");

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "ui/toolkit/alt_keys.h"
 #include "ui/toolkit/style.h"
 
 // The font libraries keep their caches until the process ends.
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(PrintQtMessage);
     const QApplication application(argc, argv);
     vexo::ApplyApplicationStyle();
+    vexo::KeepAltKeysOutOfText();
     return RUN_ALL_TESTS();
 }
