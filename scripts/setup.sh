@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  xvfb openbox xdotool xclip
   "$@"
 )
 
