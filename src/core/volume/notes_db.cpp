@@ -105,14 +105,21 @@ bool SetNote(VolumeNumber volume, const std::string& key, const std::string& tex
                            std::to_string(size - kMaxRecordSize) + " or more characters.");
         return false;
     }
-    CNotesDb notes(volume);
-    if (notes.Put(record))
-        return true;
-    if (g_dbError == DbError::TooLong)
-        GetPrompter().Tell("The title of this item is too long for a note to be stored under it.");
-    else
+    if (!CNotesDb(volume).Put(record)) {
+        if (g_dbError == DbError::TooLong)
+            GetPrompter().Tell(
+                "The title of this item is too long for a note to be stored under it.");
+        else
+            ReportErrorCode(ERR_DATABASE_BUSY);
+        return false;
+    }
+    // A damaged index can take a record and still not find it: the user must not be told that
+    // the note is safe.
+    if (CNotesDb(volume).GetText(key) != text) {
         ReportErrorCode(ERR_DATABASE_BUSY);
-    return false;
+        return false;
+    }
+    return true;
 }
 
 bool DeleteNote(VolumeNumber volume, const std::string& key) {

@@ -20,8 +20,9 @@ namespace vexo {
 // and creates nothing.
 [[nodiscard]] std::optional<std::string> GetNote(VolumeNumber volume, const std::string& key);
 
-// These two return false, after a message, when nothing was changed. Deleting a note that does not
-// exist succeeds.
+// These two return false, after a message, when nothing was changed; SetNote also when the note
+// cannot be read back as it was written, which only a damaged table does. Deleting a note that does
+// not exist succeeds.
 [[nodiscard]] bool SetNote(VolumeNumber volume, const std::string& key, const std::string& text,
                            ItemNumber item);
 [[nodiscard]] bool DeleteNote(VolumeNumber volume, const std::string& key);
