@@ -105,7 +105,8 @@ bool SetNote(VolumeNumber volume, const std::string& key, const std::string& tex
                            std::to_string(size - kMaxRecordSize) + " or more characters.");
         return false;
     }
-    if (!CNotesDb(volume).Put(record)) {
+    // The table stays open until the error has been read.
+    if (CNotesDb notes(volume); !notes.Put(record)) {
         if (g_dbError == DbError::TooLong)
             GetPrompter().Tell(
                 "The title of this item is too long for a note to be stored under it.");
