@@ -37,7 +37,10 @@ void AppendCitation(std::string& text, ItemNumber item, const CVolume& volume) {
 }
 
 void AppendChangedLines(std::string& text, std::string_view previous, std::string_view header) {
-    if (header == previous)
+    // Every line of the header is also a line of the previous one: there is nothing new to say.
+    const std::string_view after = previous.substr(std::min(header.size(), previous.size()));
+    if (previous.starts_with(header) && (header.empty() || header.ends_with(TC_BREAK) ||
+                                         after.empty() || after.starts_with(TC_BREAK)))
         return;
     const std::string_view common(header.begin(), std::ranges::mismatch(header, previous).in1);
     const std::size_t lastBreak = common.rfind(TC_BREAK);

@@ -14,7 +14,7 @@ namespace vexo {
 void AppendCitation(std::string& text, ItemNumber item, const CVolume& volume);
 
 // Appends `header` from its first line that differs from `previous`, and an empty line; nothing
-// when they are the same.
+// when each of its lines is also a line of `previous`, as when the previous record lay below.
 void AppendChangedLines(std::string& text, std::string_view previous, std::string_view header);
 
 }  // namespace vexo

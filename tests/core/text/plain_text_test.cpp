@@ -101,6 +101,8 @@ TEST_F(Citation, ChangedLinesAreWholeLines) {
         {header, ""},
         {"Book\r\nInsulin Lispro\r\nDose\r\n", "Insulin\r\nDose\r\n\r\n"},
         {"Book\r\nInsulin\r\n", "Dose\r\n\r\n"},
+        {header + "Adults\r\n", ""},
+        {"Book\r\nInsulin\r\nDosage\r\n", "Dose\r\n\r\n"},
     };
     for (const auto& [previous, want] : kCases) {
         std::string text;
