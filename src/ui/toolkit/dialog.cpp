@@ -13,7 +13,13 @@ CDialog::CDialog(const QString& title, QWidget* parent) : QDialog(parent) {
 
 int CDialog::DoModal() {
     const CNormalCursor cursor;
-    return exec();
+    const int result = exec();
+    // The window manager may hand the focus to a window that is closing too, as when a dialog
+    // ends from within one it opened, and then to none: the keyboard would seem dead.
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        owner && owner->isVisible())
+        owner->activateWindow();
+    return result;
 }
 
 QPushButton* CDialog::AddButton(int id, const QString& caption, std::function<void()> onClick) {

@@ -23,7 +23,8 @@ class CDialog : public QDialog {
 public:
     explicit CDialog(const QString& title, QWidget* parent = nullptr);
 
-    // Returns what was passed to EndDialog. Wait cursors are set aside meanwhile.
+    // Returns what was passed to EndDialog, with the keyboard back in the window that it was opened
+    // from. Wait cursors are set aside meanwhile.
     int DoModal();
     void EndDialog(int result) { done(result); }
 
