@@ -3,8 +3,9 @@
 namespace vexo {
 
 void AddToHistory(const CVolume& volume, ItemNumber item, int section) {
-    if (g_historyList.size() >= kMaxHistory)
-        g_historyList.resize(kMaxHistory - 1);
+    // Only a list of exactly kMaxHistory gives way: a longer one, as a file may hold, keeps all.
+    if (g_historyList.size() == kMaxHistory)
+        g_historyList.pop_back();
     g_historyList.insert(
         g_historyList.begin(),
         MakeLocationEntry(GetLocationTitle(volume, item), {volume.GetNumber(), item, section}));

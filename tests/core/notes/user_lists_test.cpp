@@ -53,6 +53,21 @@ TEST_F(UserLists, TheHistoryKeepsTwentyEntriesThatSurviveARestart) {
     EXPECT_EQ(ParseLocationEntry(g_historyList.back()), (Location{16, 1, 5}));
 }
 
+TEST_F(UserLists, ALongerHistoryFromAFileKeepsAllItsEntries) {
+    OpenDataSet({.volumes = {{16, "Book", {mkdata::Document("a")}}}});
+    std::string history;
+    for (int entry = 0; entry < 25; ++entry)
+        history += "old|10|1|" + std::to_string(entry) + '\0';
+    WriteFile("druvo.hst", history);
+    const CUserLists lists;
+    ASSERT_EQ(g_historyList.size(), 25U);
+
+    AddToHistory(*FindVolume(16), 1, 0);
+    ASSERT_EQ(g_historyList.size(), 26U);
+    EXPECT_EQ(ParseLocationEntry(g_historyList.front()), (Location{16, 1, 0}));
+    EXPECT_EQ(g_historyList.back(), "old|10|1|24");
+}
+
 TEST(Locations, NeedTheirNumbers) {
     EXPECT_EQ(ParseLocationEntry("a|b|11|12c|c"), (Location{17, 300, 12}));
     EXPECT_EQ(ParseLocationEntry("title|11|12c"), std::nullopt);
