@@ -58,7 +58,10 @@ void CBookmarkDlg::OnAdd() {
 }
 
 void CBookmarkDlg::OnDelete() {
-    DeleteBookmark(m_list->GetSelectedRow());
+    const int row = m_list->GetSelectedRow();
+    if (row < 0)
+        return;
+    DeleteBookmark(static_cast<std::size_t>(row));
     EndDialog(kDelete);
 }
 

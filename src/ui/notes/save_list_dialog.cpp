@@ -81,7 +81,8 @@ void CSaveListDlg::OnOutputAll() {
 }
 
 void CSaveListDlg::OnOutputItem() {
-    if (!m_copy.OutputItem(m_rows->GetSelectedRow()))
+    const int row = m_rows->GetSelectedRow();
+    if (row < 0 || !m_copy.OutputItem(static_cast<std::size_t>(row)))
         return;
     FillRows();
     if (IsSaving() && m_copy.items.empty())
@@ -94,7 +95,10 @@ void CSaveListDlg::OnRemoveAll() {
 }
 
 void CSaveListDlg::OnRemoveItem() {
-    m_copy.items.DeleteAt(m_rows->GetSelectedRow());
+    const int row = m_rows->GetSelectedRow();
+    if (row < 0)
+        return;
+    m_copy.items.DeleteAt(static_cast<std::size_t>(row));
     FillRows();
 }
 
