@@ -77,8 +77,8 @@ bool CBrowse::IsEnabled(Command command) const {
     const bool reading = m_browser.IsDocumentShown();
     switch (command) {
         using enum Command;
-        case Save: return CanSaveOrPrint() || !m_pSaveList.items.empty();
-        case Print: return CanSaveOrPrint() || !m_pPrintList.items.empty();
+        case Save:
+        case Print: return CanSaveOrPrint();
         case SaveList: return !m_pSaveList.items.empty();
         case PrintList: return !m_pPrintList.items.empty();
         case Copy: return reading && m_pMainPane->GetPane().HasSelection();
@@ -110,6 +110,14 @@ bool CBrowse::IsEnabled(Command command) const {
     return !index || GetDrugVolumePosition(*index) != 0;
 }
 
+bool CBrowse::IsButtonEnabled(Command command) const {
+    switch (command) {
+        case Command::Save: return CanSaveOrPrint() || !m_pSaveList.items.empty();
+        case Command::Print: return CanSaveOrPrint() || !m_pPrintList.items.empty();
+        default: return IsEnabled(command);
+    }
+}
+
 bool CBrowse::IsChecked(Command command) const {
     switch (command) {
         case Command::ButtonBars: return m_bButtonBars;
@@ -128,6 +136,13 @@ std::optional<Command> CBrowse::GetCommand(const QObject* button) const {
 
 void CBrowse::Run(Command command) {
     if (!IsEnabled(command))
+        return;
+    Dispatch(command);
+    LayoutControls();
+}
+
+void CBrowse::RunButton(Command command) {
+    if (!IsButtonEnabled(command))
         return;
     Dispatch(command);
     LayoutControls();

@@ -48,6 +48,9 @@ public:
     [[nodiscard]] bool IsEnabled(Command command) const;
     [[nodiscard]] bool IsChecked(Command command) const;
     void Run(Command command);
+    // The Save and Print buttons also lead to a waiting list when their menu items are disabled.
+    [[nodiscard]] bool IsButtonEnabled(Command command) const;
+    void RunButton(Command command);
     // The command behind one of the view's buttons.
     [[nodiscard]] std::optional<Command> GetCommand(const QObject* button) const;
 

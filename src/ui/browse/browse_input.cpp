@@ -41,7 +41,7 @@ ItemNumber ChooseFromPopup(const std::vector<PopupEntry>& entries, QPoint point,
 
 void CBrowse::ConnectControls() {
     connect(&m_timer, &QTimer::timeout, this, &CBrowse::OnTimer);
-    connect(m_buttonBars, &CButtonBars::Clicked, this, &CBrowse::Run);
+    connect(m_buttonBars, &CButtonBars::Clicked, this, &CBrowse::RunButton);
     connect(m_buttonBars, &CButtonBars::TopicChosen, this,
             [this](int n) { m_browser.GoToTopic(n); });
     connect(m_pathList, &CPaintedList::DoubleClicked, this,

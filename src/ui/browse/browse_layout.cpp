@@ -120,7 +120,7 @@ void CBrowse::LayoutControls() {
 }
 
 void CBrowse::UpdateButtons() {
-    m_buttonBars->UpdateButtons([this](Command command) { return IsEnabled(command); });
+    m_buttonBars->UpdateButtons([this](Command command) { return IsButtonEnabled(command); });
     if (m_pNavigatorBar)
         m_pNavigatorBar->UpdateButtons();
     emit StateChanged();

@@ -3,6 +3,8 @@
 
 #include "core/base/settings.h"
 #include "support/picture_entries.h"
+#include "ui/notes/save_dialog.h"
+#include "ui/notes/save_list_dialog.h"
 #include "ui/picture/choose_picture_dialog.h"
 #include "ui/support/app_test.h"
 #include "ui/widgets/painted_list.h"
@@ -78,6 +80,30 @@ TEST_F(BrowsePictures, EscapeClosesAndGivesSaveAndPrintBack) {
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(Control(View(), kPrintButton).isEnabled());
     EXPECT_THAT(ReadMenu(), ElementsAre());
+}
+
+TEST_F(BrowsePictures, WhileOneIsOpenOnlyTheButtonsLeadToTheWaitingLists) {
+    OnNextDialog([](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kDocument);
+        Click(dialog, CSaveDlg::kAdd);
+    });
+    View().Run(Command::Save);
+    Open(0);
+    const auto menuItem = [this](Command command) -> QAction& {
+        return Control<QAction>(*m_frame, static_cast<int>(command));
+    };
+    EXPECT_FALSE(menuItem(Command::Save).isEnabled());
+    EXPECT_FALSE(menuItem(Command::Print).isEnabled());
+    EXPECT_FALSE(Control(View(), kPrintButton).isEnabled()) << "the print list is empty";
+    ASSERT_TRUE(Control(View(), kSaveButton).isEnabled());
+
+    bool editsTheList = false;
+    OnNextDialog([&](QDialog& dialog) {
+        editsTheList = dynamic_cast<CSaveListDlg*>(&dialog) != nullptr;
+        dialog.reject();
+    });
+    Click(View(), kSaveButton);
+    EXPECT_TRUE(editsTheList);
 }
 
 TEST_F(BrowsePictures, CascadeSkipsMinimisedWindows) {
