@@ -8,6 +8,13 @@
 namespace vexo {
 namespace {
 
+// The hierarchy's rows leave a little more room around their icons than other lists do.
+constexpr int kTreeRowPadding = 2;
+
+int GetTreeRowHeight() {
+    return GetRowHeight() + kTreeRowPadding;
+}
+
 int GetIndent(int depth) {
     return depth * 15 + 5;
 }
@@ -34,7 +41,7 @@ TreeItem ToTreeItem(const BrowserRow& row, int depth) {
 }  // namespace
 
 CPathListBox::CPathListBox(const CBrowser& browser, QWidget* parent)
-    : CPaintedList(GetRowHeight(), std::bind_front(&CPathListBox::DrawRow, this), parent),
+    : CPaintedList(GetTreeRowHeight(), std::bind_front(&CPathListBox::DrawRow, this), parent),
       m_browser(browser) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 }
@@ -49,12 +56,12 @@ void CPathListBox::Refill() {
 
 QSize CPathListBox::sizeHint() const {
     const int rows =
-        std::clamp(parentWidget()->height() / 2 / GetRowHeight(), 1, std::max(count(), 1));
-    return {0, rows * GetRowHeight() + 2 * frameWidth()};
+        std::clamp(parentWidget()->height() / 2 / GetTreeRowHeight(), 1, std::max(count(), 1));
+    return {0, rows * GetTreeRowHeight() + 2 * frameWidth()};
 }
 
 QSize CPathListBox::minimumSizeHint() const {
-    return {0, GetRowHeight() + 2 * frameWidth()};
+    return {0, GetTreeRowHeight() + 2 * frameWidth()};
 }
 
 void CPathListBox::DrawRow(QPainter& painter, const QRect& rect, int row, bool selected) const {
@@ -63,7 +70,7 @@ void CPathListBox::DrawRow(QPainter& painter, const QRect& rect, int row, bool s
 
 CTitleListBox::CTitleListBox(const CBrowser& browser, QWidget* parent)
     : CVirtualListBox(parent), m_browser(browser) {
-    SetRowHeight(GetRowHeight());
+    SetRowHeight(GetTreeRowHeight());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     viewport()->setMouseTracking(true);
 }
