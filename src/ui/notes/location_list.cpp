@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/text_codes.h"
+#include "core/volume/catalog.h"
 
 namespace vexo {
 namespace {
@@ -39,7 +40,9 @@ std::optional<Location> CLocationList::GetSelectedLocation() const {
 
 ListItem CLocationList::GetItem(int row) const {
     const auto& [text, location] = m_rows[row];
-    return {text, location ? GetVolumeIcon(location->volume) : Icon::None};
+    // A row without an icon leads to a volume that is not open.
+    const bool open = location && FindVolume(location->volume);
+    return {text, open ? GetVolumeIcon(location->volume) : Icon::None};
 }
 
 }  // namespace vexo

@@ -22,13 +22,14 @@ public:
     // Nullopt when no row is selected, or its entry is damaged.
     [[nodiscard]] std::optional<Location> GetSelectedLocation() const;
 
+    // What the row shows: its title, with the icon of its volume when that is open.
+    [[nodiscard]] ListItem GetItem(int row) const;
+
 private:
     struct LocationRow {
         std::string text;
         std::optional<Location> location;
     };
-
-    [[nodiscard]] ListItem GetItem(int row) const;
 
     std::vector<LocationRow> m_rows;
 };

@@ -17,6 +17,7 @@
 #include "ui/browse/browse.h"
 #include "ui/browse/document_pane.h"
 #include "ui/notes/bookmark_dialog.h"
+#include "ui/notes/location_list.h"
 #include "ui/notes/notes_dialog.h"
 #include "ui/notes/save_dialog.h"
 #include "ui/notes/save_list_dialog.h"
@@ -205,6 +206,13 @@ TEST_F(NotesUi, BookmarksAndTheHistoryLeadBack) {
 
     Run(Command::Bookmark, [](QDialog& dialog) { Click(dialog, CBookmarkDlg::kDelete); });
     EXPECT_TRUE(g_bookmarkList.empty());
+}
+
+TEST_F(NotesUi, ALocationShowsItsVolumesIconOnlyWhileThatIsOpen) {
+    const CLocationList list({"Gout|10|1|0", "Elsewhere|33|1|0", "Damaged"});
+    EXPECT_EQ(list.GetItem(0).icon, GetVolumeIcon(16));
+    EXPECT_EQ(list.GetItem(1).icon, Icon::None);
+    EXPECT_EQ(list.GetItem(2).icon, Icon::None);
 }
 
 TEST_F(NotesUi, TheSaveListIsEditedOnACopyAndEmptiedOnlyBySaving) {
