@@ -26,6 +26,8 @@ public:
     [[nodiscard]] bool empty() const { return m_items.empty(); }
     [[nodiscard]] auto begin() const { return m_items.begin(); }
     [[nodiscard]] auto end() const { return m_items.end(); }
+    [[nodiscard]] auto begin() { return m_items.begin(); }
+    [[nodiscard]] auto end() { return m_items.end(); }
     [[nodiscard]] const CSaveListItem& operator[](std::size_t index) const {
         return m_items[index];
     }

@@ -40,8 +40,7 @@ CSaveListDlg::CSaveListDlg(CPendingList& list, QWidget* parent)
 }
 
 void CSaveListDlg::FillTitles() {
-    for (std::size_t i = 0; i < m_copy.items.size(); ++i) {
-        CSaveListItem& entry = m_copy.items[i];
+    for (CSaveListItem& entry : m_copy.items) {
         if (const CVolume* volume = FindVolume(entry.volume); volume && entry.title.empty())
             entry.title = volume->WriteQualifiedTitle(entry.item);
     }
