@@ -40,10 +40,10 @@ CMainMenu::CMainMenu(CBrowse& view, QWidget* parent) : QMenuBar(parent), m_view(
     BuildDruvoMenu();
     m_primaryCare = addAction("Primary &Care");
     m_primaryCare->setEnabled(false);
-    AddMenu("&Help", {{HelpContents, "&Contents", Qt::Key_F1},
-                      {HelpSearch, "&Search for help on..."},
-                      {HelpOnHelp, "&How to use help"},
-                      {About, "&About VEXO..."}});
+    m_helpMenu = AddMenu("&Help", {{HelpContents, "&Contents", Qt::Key_F1},
+                                   {HelpSearch, "&Search for help on..."},
+                                   {HelpOnHelp, "&How to use help"},
+                                   {About, "&About VEXO..."}});
     parent->addAction(MakeAction({ContextHelp, "", Qt::SHIFT | Qt::Key_F1}, this));
 
     connect(&view, &CBrowse::StateChanged, this, &CMainMenu::UpdateMenuBar);
@@ -156,8 +156,19 @@ void CMainMenu::UpdateMenuBar() {
     }
     const CVolume* volume = m_view.GetBrowser().GetCurrentVolume();
     const VolumeNumber number = volume ? volume->GetNumber() : 0;
-    m_druvoMenu->menuAction()->setVisible(number == kDrugVolume);
-    m_primaryCare->setVisible(number == kPrimaryCareVolume || number == kAbstractsVolume);
+    ShowInMenuBar(m_druvoMenu->menuAction(), number == kDrugVolume);
+    ShowInMenuBar(m_primaryCare, number == kPrimaryCareVolume || number == kAbstractsVolume);
+}
+
+// A hidden item's mnemonic would still take the keyboard to the menu bar and leave it there, so
+// an item that does not belong is taken out of the bar.
+void CMainMenu::ShowInMenuBar(QAction* item, bool shown) {
+    if (shown == actions().contains(item))
+        return;
+    if (shown)
+        insertAction(m_helpMenu->menuAction(), item);
+    else
+        removeAction(item);
 }
 
 void CMainMenu::FillTopicMenu() {

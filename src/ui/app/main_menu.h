@@ -38,6 +38,7 @@ private:
     void BuildDruvoMenu();
 
     void UpdateMenuBar();
+    void ShowInMenuBar(QAction* item, bool shown);
     void FillTopicMenu();
 
     CBrowse& m_view;
@@ -46,6 +47,7 @@ private:
     QMenu* m_druvoMenu = nullptr;
     QMenu* m_topicMenu = nullptr;
     QAction* m_primaryCare = nullptr;
+    QMenu* m_helpMenu = nullptr;
 };
 
 }  // namespace vexo
