@@ -1,7 +1,6 @@
 #include "core/text/highlight.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "core/base/text_codes.h"
@@ -35,8 +34,8 @@ public:
     // 0.
     template <typename Match>
     void MarkFirst(std::span<const std::string> entries, char code, Match match) {
-        for (const std::string& entry : std::views::reverse(entries)) {
-            if (const std::size_t length = match(m_rest, entry); length > 0) {
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+            if (const std::size_t length = match(m_rest, *entry); length > 0) {
                 AddCode(code);
                 Copy(length);
                 AddCode(code);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -93,8 +92,8 @@ std::vector<Copy> PrepareCopies(InstallationType type) {
         type == InstallationType::Full ? ListMolecules() : std::vector<Copy>{};
     // Backwards, because a table is looked for by its .db file, which must not be here without its
     // .idx if the copying is cut short.
-    for (const auto& name : std::views::reverse(names))
-        copies.push_back({LocateDataFile(name), ResolveNewPath(name)});
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        copies.push_back({LocateDataFile(*name), ResolveNewPath(*name)});
     std::erase_if(copies, [](const Copy& copy) { return IsSameFile(copy.source, copy.target); });
     return copies;
 }
