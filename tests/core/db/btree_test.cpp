@@ -102,5 +102,79 @@ TEST_F(BTree, RefusesADuplicateInTheNextLeafAndChangesNothing) {
     EXPECT_EQ(GetBytes(), before);
 }
 
+TEST_F(BTree, FindsByKeyThenRecordAddress) {
+    for (const auto& [key, record] : {std::pair{"ab", 9}, {"ab", 5}, {"ab", -4}, {"ad", 1}})
+        ASSERT_EQ(BtInsert(*m_cursor, {key, record}, Duplicates::Allowed), Ok);
+    struct CCase {
+        const char* what;
+        BtEntry searched;
+        bool exact;
+        DbResult want;
+        BtEntry landed;
+    };
+    const CCase cases[] = {
+        {"an equal key, past a negative address", {"AB"}, false, Found, {"ab", 5}},
+        {"between two keys", {"ac"}, false, NotFound, {"ad", 1}},
+        {"after every key", {"ae"}, false, AfterLast, {}},
+        {"an equal pair", {"ab", 9}, true, Found, {"ab", 9}},
+        {"an equal key with a lower address", {"ab", 7}, true, NotFound, {"ab", 9}},
+        {"an equal key with a higher address", {"ab", 10}, true, NotFound, {"ad", 1}},
+    };
+    for (const auto& [what, searched, exact, want, landed] : cases) {
+        const DbResult result =
+            exact ? BtFindExact(*m_cursor, searched) : BtFind(*m_cursor, searched.key);
+        EXPECT_EQ(result, want) << what;
+        if (want != AfterLast) {
+            EXPECT_EQ(m_cursor->current.entry.key, landed.key) << what;
+            EXPECT_EQ(m_cursor->current.entry.record, landed.record) << what;
+        }
+    }
+    EXPECT_EQ(BtNext(*m_cursor), AfterLast) << "stays after the last entry";
+    EXPECT_EQ(BtPrev(*m_cursor), Ok);
+    EXPECT_EQ(m_cursor->current.entry.key, "ad");
+}
+
+TEST_F(BTree, CursorsOnARemovedEntryMoveToTheOneThatFollowed) {
+    Insert("abc", 1);
+    BtHandle resting(*m_file);
+    EXPECT_EQ(BtFind(resting, "b"), Found);
+    BtSavePosition(resting);
+    EXPECT_EQ(BtDelete(*m_cursor, {"b"}), Ok);
+    EXPECT_EQ(resting.current.entry.key, "c");
+    EXPECT_EQ(BtRestorePosition(resting), Ok);
+    EXPECT_EQ(resting.current.entry.key, "c") << "the saved position moves too";
+    EXPECT_EQ(BtDelete(*m_cursor, {"c"}), Ok);
+    EXPECT_EQ(resting.current.status, AfterLast);
+    EXPECT_EQ(BtPrev(resting), Ok);
+    EXPECT_EQ(resting.current.entry.key, "a");
+    EXPECT_EQ(BtPrev(resting), BeforeFirst);
+    EXPECT_EQ(BtNext(resting), Ok);
+    EXPECT_EQ(resting.current.entry.key, "a");
+}
+
+TEST_F(BTree, TheChecksumCoversTheHeaderFieldsAlone) {
+    BtFileInfo small(CompareNoCase);
+    ASSERT_TRUE(small.BtCreate("S.IDX", 20));
+    ASSERT_TRUE(PcFile::PcFlushFiles(std::array{&small.pages}, "S.JNL"));
+    EXPECT_EQ(ReadFile("S.IDX"),
+              "\x26\0"s + std::string(22, '\0') + "\x26\0"s + std::string(12, '\0'))
+        << "raised to the smallest page, whose size is also the checksum";
+
+    Insert("k", 1);
+    const std::string sound = GetBytes();
+    // The first word is the page size, which is checked before the checksum.
+    for (std::size_t byte = 2; byte < 32; ++byte) {
+        std::string bytes = sound;
+        bytes[byte] ^= '\x10';
+        WriteFile("T.IDX", bytes);
+        BtFileInfo file(CompareNoCase);
+        const bool covered = byte < 26;
+        EXPECT_EQ(file.BtOpen("T.IDX"), !covered) << byte;
+        if (covered) {
+            EXPECT_EQ(g_btErrorClass, BtErrorClass::BadChecksum) << byte;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexo

@@ -92,6 +92,45 @@ TEST_F(Database, WithoutItsIndexFileCanOnlyBeReadInStoredOrder) {
     EXPECT_EQ(g_dbError, DbError::NoIndexFile);
 }
 
+TEST_F(Database, PositionsStayAmongTheKeysOfTheirIndex) {
+    // Between two indexes one that refused every key, since each is longer than a page allows.
+    m_table = DbCreate("t", 64, {"k", "v"});
+    DbCreateIndex(m_table, "a", {"k"});
+    for (const char* key : {"x", "y"})
+        ASSERT_EQ(DbInsert(m_table, nullptr, {key, std::string(40, 'v')}), Ok);
+    EXPECT_EQ(DbCreateIndex(m_table, "b", {"v"}), Error);
+    EXPECT_EQ(g_dbError, DbError::TooLong);
+    DbCreateIndex(m_table, "c", {"k"});
+    DbIndexHandle* const a = DbGetIndex(m_table, "a");
+    DbIndexHandle* const b = DbGetIndex(m_table, "b");
+    DbIndexHandle* const c = DbGetIndex(m_table, "c");
+    DbRecord record;
+
+    EXPECT_EQ(DbFirst(m_table, b), AfterLast);
+    EXPECT_EQ(DbLast(m_table, b), BeforeFirst);
+    EXPECT_EQ(DbRead(m_table, b, record), BeforeFirst);
+    EXPECT_EQ(DbFind(m_table, a, {"z"}), NotFound);
+    EXPECT_EQ(DbRead(m_table, a, record), AfterLast);
+    EXPECT_EQ(DbNext(m_table, a), AfterLast);
+
+    EXPECT_EQ(DbFind(m_table, c, {"y"}), Found);
+    EXPECT_EQ(DbSavePosition(m_table, c), Ok);
+    EXPECT_EQ(DbFind(m_table, a, {"y"}), Found);
+    EXPECT_EQ(DbDelete(m_table, a), Ok);
+    EXPECT_EQ(DbRead(m_table, a, record), AfterLast);
+    EXPECT_EQ(DbRead(m_table, c, record), AfterLast);
+    EXPECT_EQ(DbRestorePosition(m_table, c), AfterLast) << "the saved record had no successor";
+    EXPECT_EQ(DbFirst(m_table, c), Ok);
+    EXPECT_EQ(DbRead(m_table, c, record), Ok);
+    EXPECT_EQ(record[0], "x");
+
+    DbIndexHandle* const physical = DbGetIndex(m_table, kPhysicalIndex);
+    for (const auto keyedOnly : {DbLast, DbSavePosition, DbRestorePosition}) {
+        EXPECT_EQ(keyedOnly(m_table, physical), Error);
+        EXPECT_EQ(g_dbError, DbError::NeedsKeyedIndex);
+    }
+}
+
 TEST_F(Database, OrdersKeysByTheTypeOfTheirFields) {
     const auto real = [](auto number) {
         const auto bytes = std::bit_cast<std::array<char, sizeof number>>(number);
