@@ -213,6 +213,25 @@ TEST_F(Database, SplitsAndMergesFreeBlocks) {
     EXPECT_THAT(GetBlocks(), ElementsAre(50, 12, 37, -1));
 }
 
+TEST_F(Database, MergesNoFreeBlockBeyondTheLargestABlockCanBe) {
+    struct CCase {
+        std::initializer_list<int> sizes;
+        std::initializer_list<int> deletions;  // by place among the records left
+        std::vector<int> want;
+    };
+    const CCase cases[] = {
+        {{20000, 15000}, {0, 0}, {-20000, -15000}},
+        {{10000, 10000, 15000}, {0, 1, 0}, {-20002, -15000}},
+    };
+    for (const auto& [sizes, deletions, want] : cases) {
+        CreateBlocks(sizes);
+        for (const int record : deletions)
+            ASSERT_EQ(DbDelete(m_table, GoToRecord(record)), Ok);
+        EXPECT_EQ(GetBlocks(), want);
+        ASSERT_EQ(DbClose(m_table), Ok);
+    }
+}
+
 TEST_F(Database, ConsidersOnlyTheFreeBlockWithTheLastKey) {
     CreateBlocks({256, 5, 2, 5});
     DbDelete(m_table, GoToRecord(2));
