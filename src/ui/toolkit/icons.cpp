@@ -104,6 +104,15 @@ public:
         return GetIconSize(m_icon).scaled(size, Qt::KeepAspectRatio);
     }
 
+    // What a window's frame and the task bar choose from; drawing the largest of the default
+    // sizes as well would cost every window a noticeable part of its start.
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QList<QSize> sizes;
+        for (const int side : {16, 32, 48, 64})
+            sizes.push_back(actualSize({side, side}, mode, state));
+        return sizes;
+    }
+
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return Render(m_icon, actualSize(size, mode, state), mode != QIcon::Disabled);
     }

@@ -32,6 +32,13 @@ public:
         }
     }
 
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return GetIcon(Icon::Next);
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
     // On our grey the thumb would hardly stand out from the trough.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
