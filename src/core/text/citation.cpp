@@ -15,6 +15,16 @@ void AppendLine(std::string& text, std::string_view label, std::string_view valu
         text.append(label).append(value).append(TC_BREAK);
 }
 
+// Whether `header` is `previous` cut at the end of one of its lines: then each of its lines has
+// been written already.
+bool IsLeadingLinesOf(std::string_view header, std::string_view previous) {
+    if (!previous.starts_with(header))
+        return false;
+    const std::string_view rest = previous.substr(header.size());
+    return header.empty() || header.ends_with(TC_BREAK) || rest.empty() ||
+           rest.starts_with(TC_BREAK);
+}
+
 }  // namespace
 
 void AppendCitation(std::string& text, ItemNumber item, const CVolume& volume) {
@@ -37,10 +47,7 @@ void AppendCitation(std::string& text, ItemNumber item, const CVolume& volume) {
 }
 
 void AppendChangedLines(std::string& text, std::string_view previous, std::string_view header) {
-    // Every line of the header is also a line of the previous one: there is nothing new to say.
-    const std::string_view after = previous.substr(std::min(header.size(), previous.size()));
-    if (previous.starts_with(header) && (header.empty() || header.ends_with(TC_BREAK) ||
-                                         after.empty() || after.starts_with(TC_BREAK)))
+    if (IsLeadingLinesOf(header, previous))
         return;
     const std::string_view common(header.begin(), std::ranges::mismatch(header, previous).in1);
     const std::size_t lastBreak = common.rfind(TC_BREAK);
