@@ -1,0 +1,31 @@
+// Replays the independent encoder's streams: our own encoder shares the decoder's model, so only
+// these can show the model wrong.
+#include <charconv>
+
+#include "core/volume/lzari.h"
+#include "support/crosscheck.h"
+#include "support/sandbox.h"
+
+namespace vexo {
+namespace {
+
+class LzariCrossCheck : public CSandboxTest {};
+
+TEST_F(LzariCrossCheck, DecodesEveryStreamOfTheIndependentEncoder) {
+    const auto rows = ReadCrossCheckRows("lzari/streams.tsv");
+    ASSERT_GE(rows.size(), 5U);
+    for (const auto& [where, cells] : rows) {
+        ASSERT_EQ(cells.size(), 3U) << where;
+        std::uint32_t wantCrc = 0;
+        std::from_chars(cells[2].data(), cells[2].data() + cells[2].size(), wantCrc, 16);
+
+        CBufferedFile file((CrossCheckDir() / "lzari" / cells[0]).string(), OpenMode::Read);
+        const auto bytes = LzariDecodeStream(file);
+        ASSERT_TRUE(bytes.has_value()) << where << ": " << cells[0] << " did not decode";
+        EXPECT_EQ(std::to_string(bytes->size()), cells[1]) << where << ": length of " << cells[0];
+        EXPECT_EQ(Crc32(*bytes), wantCrc) << where << ": checksum of " << cells[0];
+    }
+}
+
+}  // namespace
+}  // namespace vexo
