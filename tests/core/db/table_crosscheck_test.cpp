@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <map>
+#include <stdexcept>
 
 #include "core/db/open_table.h"
 #include "core/db/table_checks.h"
@@ -97,9 +98,12 @@ std::vector<BtEntry> ReadFreeSpaceEntries(const std::string& indexPath) {
     std::vector<BtEntry> entries;
     EXPECT_TRUE(file.BtOpen(indexPath));
     BtHandle cursor(file);
-    for (BtFind(cursor, MakeTagKey(kFreeOffsetTag)); cursor.current.status == DbResult::Ok;
-         BtNext(cursor))
+    // A step that fails leaves the cursor where it was.
+    DbResult at = BtFind(cursor, MakeTagKey(kFreeOffsetTag));
+    for (; at == DbResult::Found || at == DbResult::NotFound || at == DbResult::Ok;
+         at = BtNext(cursor))
         entries.push_back(cursor.current.entry);
+    EXPECT_EQ(at, DbResult::AfterLast) << indexPath << ": the walk over the free space failed";
     return entries;
 }
 
@@ -162,16 +166,26 @@ TEST_F(TableCrossCheck, ReadsEverythingTheIndependentWriterStoredAndChangesNothi
     }
     EXPECT_EQ(at, DbResult::AfterLast) << "table/expected.txt: records beyond the last";
 
-    // The blocks of the data file, each with exactly its keys.
+    // The blocks of the data file, each with exactly its keys. They follow the header's two
+    // words and its descriptors.
+    std::vector<int> words;
+    try {
+        words = CheckTable(table);
+    } catch (const std::runtime_error& flaw) {
+        ADD_FAILURE() << "table/sample: " << flaw.what();
+    }
     std::vector<std::string> freeBlocks;
-    int offset = ReadLittleEndian<std::uint16_t>(before.at("sample.db"), 0).value() + 4;
-    for (const int word : CheckTable(table)) {
+    int offset = 2 * DbBlock::kWordSize +
+                 ReadLittleEndian<std::uint16_t>(before.at("sample.db"), 0).value_or(0);
+    for (const int word : words) {
         if (word < 0)
             freeBlocks.push_back(std::to_string(offset) + ' ' + std::to_string(-word));
-        offset += 2 + std::abs(word);
+        offset += DbBlock::kWordSize + std::abs(word);
     }
     const CLines& freeLines = m_byKind["free"];
-    EXPECT_EQ(freeBlocks.size(), freeLines.size()) << "table/expected.txt: the free blocks";
+    if (!words.empty()) {
+        EXPECT_EQ(freeBlocks.size(), freeLines.size()) << "table/expected.txt: the free blocks";
+    }
     for (std::size_t i = 0; i < std::min(freeBlocks.size(), freeLines.size()); ++i) {
         EXPECT_EQ(freeBlocks[i], freeLines[i]->cells[1] + ' ' + freeLines[i]->cells[2])
             << freeLines[i]->where << ": free block";
