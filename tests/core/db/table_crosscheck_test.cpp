@@ -107,7 +107,7 @@ std::vector<BtEntry> ReadFreeSpaceEntries(const std::string& indexPath) {
     return entries;
 }
 
-// The expected lines of one kind, each with its cells after the first.
+// The lines of expected.txt that open with one word.
 using CLines = std::vector<const CCrossCheckRow*>;
 
 class TableCrossCheck : public CSandboxTest {

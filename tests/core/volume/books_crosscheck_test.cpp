@@ -11,8 +11,10 @@
 namespace vexo {
 namespace {
 
-// What a leaf cell holds where the walk climbs above the root: any answer will do.
+// A leaf cell where the walk climbs above the root: it must stop, with any answer.
 constexpr std::string_view kAnyAnswer = "-";
+// The attached items of a record that has none.
+constexpr std::string_view kNoItems = "-";
 
 class BooksCrossCheck : public CDataSetTest {
 protected:
@@ -40,6 +42,8 @@ protected:
     static void ExpectEveryRecord(const std::vector<CCrossCheckRow>& rows) {
         std::map<VolumeNumber, ItemNumber> next;
         for (const auto& [where, cells] : rows) {
+            if (cells.size() < 2)
+                continue;  // the row fails on its own
             const auto number = ParseNumber<VolumeNumber>(cells[0]).value_or(0);
             EXPECT_EQ(cells[1], std::to_string(next[number]++)) << where << ": out of order";
         }
@@ -55,7 +59,7 @@ protected:
         std::string joined;
         for (std::uint16_t n = 1; n <= count; ++n)
             joined += (n == 1 ? "" : " ") + std::to_string(volume.GetChild(item, n));
-        return joined.empty() ? std::string(kAnyAnswer) : joined;
+        return joined.empty() ? std::string(kNoItems) : joined;
     }
 };
 
