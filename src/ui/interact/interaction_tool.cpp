@@ -80,9 +80,9 @@ CDrugPicker* CInteractionToolDlg::AddPicker(const CDrugPicker::ControlIds& ids, 
     return picker;
 }
 
+// With no patient selected there is none to return to: patient mode then asks for one.
 void CInteractionToolDlg::OnGeneralMode() {
-    if (const PatientKey patient = GetSelectedPatient(); !patient.IsGeneral())
-        m_savedPatient = patient;
+    m_savedPatient = GetSelectedPatient();
     ShowPatients({});
     ShowProfile();
 }

@@ -119,7 +119,7 @@ private:
     CPatientLists m_lists{m_database};
     // The rows of the patient list.
     std::vector<PatientKey> m_patients;
-    // Whom patient mode returns to.
+    // Whom patient mode returns to; the general record's key for nobody.
     PatientKey m_savedPatient;
     CheckResult m_result;
     std::optional<DrugId> m_szDrugId;

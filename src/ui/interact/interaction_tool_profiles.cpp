@@ -18,6 +18,23 @@ constexpr StyleWord kPatientRowStyle = MakeStyle(SF_ARIAL, -12);
 constexpr Color kSelectedPatientColor = Rgb(0, 0, 255);
 constexpr int kCellMargin = 3;
 
+// Once a patient is chosen, only another patient takes the place: a click below the rows or a
+// Ctrl+click would otherwise leave none, and with it every list of the tool.
+class CPatientListBox final : public CPaintedList {
+public:
+    using CPaintedList::CPaintedList;
+
+protected:
+    [[nodiscard]] QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event) const override {
+        const QItemSelectionModel::SelectionFlags command =
+            CPaintedList::selectionCommand(index, event);
+        if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+};
+
 }  // namespace
 
 QLayout* CInteractionToolDlg::CreateProfilesPage() {
@@ -25,8 +42,8 @@ QLayout* CInteractionToolDlg::CreateProfilesPage() {
                            [this] { FillPatientList(PatientOrder::ById); });
     QPushButton* sortByName = AddButton(kSortByNameButton, "Sort by name",
                                         [this] { FillPatientList(PatientOrder::ByName); });
-    m_patientList = Add<CPaintedList>(kPatientList, GetRowHeight(),
-                                      std::bind_front(&CInteractionToolDlg::DrawPatientRow, this));
+    m_patientList = Add<CPatientListBox>(
+        kPatientList, GetRowHeight(), std::bind_front(&CInteractionToolDlg::DrawPatientRow, this));
     connect(m_patientList, &QListWidget::itemSelectionChanged, this,
             &CInteractionToolDlg::ShowProfile);
     QPushButton* add = AddButton(kAddProfileButton, "Add profile", [this] { OnAddProfile(); });
@@ -124,7 +141,9 @@ void CInteractionToolDlg::OnModifyProfile() {
     if (!patient)
         return;
     CPatientProfileDlg dialog(patient->profile, this);
-    if (dialog.DoModal() != IDOK || !ModifyPatient(key, dialog.GetProfile()))
+    // Emptying both name and ID code is no change: that key is the general record's.
+    if (dialog.DoModal() != IDOK || dialog.GetProfile().key.IsGeneral() ||
+        !ModifyPatient(key, dialog.GetProfile()))
         return;
     std::ranges::replace(m_patients, key, dialog.GetProfile().key);
     ShowPatients(dialog.GetProfile().key);

@@ -132,7 +132,6 @@ TEST_F(InteractionTool, ListsStayWithTheirPatient) {
     EXPECT_EQ(Owner(), "Drug interactions: Old && Bob");
     Add(kDrugs, "be");
     Press(Tool::kGeneralRadio);
-    Press(Tool::kGeneralRadio);
     EXPECT_EQ(Owner(), "Drug interactions: general");
     EXPECT_THAT(Rows(kDrugs.chosen), ElementsAre("Fox"));
     Press(Tool::kPatientRadio);
@@ -165,6 +164,52 @@ TEST_F(InteractionTool, PatientModeWithoutAPatientOffersNothingToEdit) {
     EXPECT_THAT(ListPatients(PatientOrder::ByName), ElementsAre(kAnn));
     for (const int id : {kDrugs.entry, kAllergies.entry, int{Tool::kRemoveProfileButton}})
         EXPECT_FALSE(Get(id).isEnabled()) << id;
+}
+
+TEST_F(InteractionTool, TheSelectedPatientStaysUntilAnotherIsChosen) {
+    ASSERT_TRUE(InsertPatient({kAnn}) && SetDrugs(kAnn, {"000003"}));
+    Open();
+    Select(Tool::kPatientList, 0);
+    auto& list = Get<QListWidget>(Tool::kPatientList);
+    const QPoint belowTheRows = list.visualItemRect(list.item(0)).bottomLeft() + QPoint(5, 20);
+    ASSERT_FALSE(list.itemAt(belowTheRows));
+    const QPoint onTheRow = list.visualItemRect(list.item(0)).center();
+    const std::pair<Qt::KeyboardModifiers, QPoint> clicks[] = {
+        {{}, belowTheRows}, {Qt::ControlModifier, belowTheRows}, {Qt::ControlModifier, onTheRow}};
+    for (const auto& [modifiers, point] : clicks) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, point);
+        EXPECT_EQ(list.currentRow(), 0) << point.y();
+        EXPECT_TRUE(list.item(0)->isSelected()) << point.y();
+        EXPECT_EQ(Owner(), "Drug interactions: Young, Ann") << point.y();
+        EXPECT_THAT(Rows(kDrugs.chosen), ElementsAre("Cedar")) << point.y();
+        EXPECT_TRUE(Get(kDrugs.entry).isEnabled()) << point.y();
+    }
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_TRUE(list.item(0)->isSelected()) << "by the keyboard";
+}
+
+TEST_F(InteractionTool, GeneralModeForgetsAPatientThatWasNotSelected) {
+    ASSERT_TRUE(InsertPatient({kAnn}));
+    Open();
+    Select(Tool::kPatientList, 0);
+    Press(Tool::kGeneralRadio);
+    Press(Tool::kGeneralRadio);
+    Reach(kDrugs.entry);
+    Press(Tool::kPatientRadio);
+    EXPECT_TRUE(Get(Tool::kProfilesPage).isVisible());
+    EXPECT_EQ(Get<QListWidget>(Tool::kPatientList).currentRow(), -1);
+    EXPECT_FALSE(Get(kDrugs.entry).isEnabled());
+}
+
+TEST_F(InteractionTool, ModifyWithNeitherNameNorIdCodeDoesNothing) {
+    ASSERT_TRUE(InsertPatient({kAnn, "Female", "5/15/1950"}));
+    Open();
+    Select(Tool::kPatientList, 0);
+    EnterProfile(Tool::kModifyProfileButton, {});
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
+    EXPECT_THAT(ListPatients(PatientOrder::ByName), ElementsAre(kAnn));
+    EXPECT_EQ(GetPatient(kAnn)->profile.dob, "5/15/1950");
+    EXPECT_EQ(Owner(), "Drug interactions: Young, Ann");
 }
 
 TEST_F(InteractionTool, EveryChangeIsCheckedAndAnUnknownDrugIsKept) {
