@@ -11,6 +11,7 @@ namespace {
 enum Field : std::size_t { kName, kId, kSex, kDob, kDrugs, kAllergies, kFieldCount };
 
 constexpr int kMonthsPerYear = 12;
+constexpr int kTwoDigitYears = 100;
 
 bool Refuse(std::string_view message) {
     GetPrompter().Tell(message);
@@ -133,10 +134,23 @@ bool SetList(const PatientKey& key, Field field, const std::vector<DrugId>& ids)
     return records.Modify(*record) && records.Close();
 }
 
-int WidenYear(int year) {
-    if (year >= 100)
-        return year;
-    return year + (year < 10 ? 2000 : 1900);
+// A birth date as typed: month, day and a year of any number of digits.
+struct BirthDate {
+    int year;
+    unsigned month;
+    unsigned day;
+
+    auto operator<=>(const BirthDate&) const = default;
+};
+
+// A year of one or two digits is taken in the century that puts the birth on or before today.
+BirthDate WidenYear(BirthDate birth, const BirthDate& today) {
+    if (birth.year >= kTwoDigitYears)
+        return birth;
+    birth.year += today.year - today.year % kTwoDigitYears;
+    if (birth > today)
+        birth.year -= kTwoDigitYears;
+    return birth;
 }
 
 }  // namespace
@@ -214,10 +228,14 @@ std::optional<std::string> GetAgeText(std::string_view dob) {
     if (!month || !day || !year)
         return std::nullopt;
 
-    const std::chrono::year_month_day today = GetClock().Today();
-    const int months = (int{today.year()} - WidenYear(*year)) * kMonthsPerYear +
-                       static_cast<int>(unsigned{today.month()}) - *month -
-                       (*day > unsigned{today.day()} ? 1 : 0);
+    const std::chrono::year_month_day date = GetClock().Today();
+    const BirthDate today{int{date.year()}, unsigned{date.month()}, unsigned{date.day()}};
+    const BirthDate birth = WidenYear({*year, *month, *day}, today);
+    // A date still to come is a typing error, and has no age.
+    if (birth > today)
+        return std::nullopt;
+    const int months = (today.year - birth.year) * kMonthsPerYear + static_cast<int>(today.month) -
+                       static_cast<int>(birth.month) - (birth.day > today.day ? 1 : 0);
     return std::to_string(months / kMonthsPerYear) + " years " +
            std::to_string(months % kMonthsPerYear) + " months";
 }

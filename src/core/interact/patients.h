@@ -56,7 +56,8 @@ enum class PatientOrder { ById, ByName };
 [[nodiscard]] bool SetDrugs(const PatientKey& key, const std::vector<DrugId>& drugs);
 [[nodiscard]] bool SetAllergies(const PatientKey& key, const std::vector<DrugId>& allergies);
 
-// Today's age, as "47 years 11 months"; nullopt unless the date is three numbers.
+// Today's age, as "47 years 11 months"; nullopt unless the date is three numbers on or before
+// today. A two-digit year lies in the last hundred years.
 [[nodiscard]] std::optional<std::string> GetAgeText(std::string_view dob);
 
 }  // namespace vexo

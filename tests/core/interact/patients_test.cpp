@@ -136,15 +136,29 @@ TEST_F(Patients, ADamagedTableIsLeftAsItIs) {
 TEST_F(Patients, AgeCountsWholeMonths) {
     m_clock.today = std::chrono::year(1998) / 5 / 14;
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"5/15/1950", "47 years 11 months"},
-        {"05/14/1950", "48 years 0 months"},
-        {"1/1/45", "53 years 4 months"},
-        {"1/1/05", "-6 years -8 months"},
-        {"", std::nullopt},
+        {"5/15/1950", "47 years 11 months"}, {"05/14/1950", "48 years 0 months"},
+        {"1/1/45", "53 years 4 months"},     {"", std::nullopt},
         {"1/1/abcd", std::nullopt},
     };
     for (const auto& [dob, age] : cases)
         EXPECT_EQ(GetAgeText(dob), age) << dob;
+}
+
+TEST_F(Patients, ABirthDateIsNeverAfterToday) {
+    m_clock.today = std::chrono::year(2026) / 6 / 15;
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"1/1/15", "11 years 5 months"},   {"6/15/26", "0 years 0 months"},
+        {"6/16/26", "99 years 11 months"}, {"7/1/26", "99 years 11 months"},
+        {"1/1/5", "21 years 5 months"},    {"1/1/00", "26 years 5 months"},
+        {"6/15/2026", "0 years 0 months"}, {"6/16/2026", std::nullopt},
+        {"1/1/2027", std::nullopt},        {"5/15/1950", "76 years 1 months"},
+    };
+    for (const auto& [dob, age] : cases)
+        EXPECT_EQ(GetAgeText(dob), age) << dob;
+
+    m_clock.today = std::chrono::year(1998) / 5 / 14;
+    EXPECT_EQ(GetAgeText("1/1/05"), "93 years 4 months") << "the turn of the century";
+    EXPECT_EQ(GetAgeText("1/1/97"), "1 years 4 months");
 }
 
 }  // namespace

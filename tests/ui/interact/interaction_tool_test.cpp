@@ -212,6 +212,23 @@ TEST_F(InteractionTool, ModifyWithNeitherNameNorIdCodeDoesNothing) {
     EXPECT_EQ(Owner(), "Drug interactions: Young, Ann");
 }
 
+TEST_F(InteractionTool, TheAgeFollowsTodayAndTheDateStaysAsTyped) {
+    m_clock.today = std::chrono::year(2026) / 6 / 15;
+    ASSERT_TRUE(InsertPatient({kBob, "Male", "1/1/15"}) &&
+                InsertPatient({kAnn, "Female", "6/16/2026"}));
+    Open();
+    const std::pair<const char*, const char*> shown[] = {
+        {"Date of birth: 1/1/15", "Age: 11 years 5 months"},
+        {"Date of birth: 6/16/2026", "Age: unspecified"},
+    };
+    for (int row = 0; row < 2; ++row) {
+        Select(Tool::kPatientList, row);
+        EXPECT_EQ(Get<QLabel>(Tool::kBirthDateLabel).text(), shown[row].first);
+        EXPECT_EQ(Get<QLabel>(Tool::kAgeLabel).text(), shown[row].second);
+    }
+    EXPECT_EQ(GetPatient(kBob)->profile.dob, "1/1/15");
+}
+
 TEST_F(InteractionTool, EveryChangeIsCheckedAndAnUnknownDrugIsKept) {
     ASSERT_TRUE(SetDrugs({}, {"000077"}));
     Open();
