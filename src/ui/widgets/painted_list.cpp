@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractItemDelegate>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "core/base/errors.h"
@@ -55,6 +56,16 @@ void CPaintedList::SetRowCount(int rows) {
 void CPaintedList::SetRowWidth(int width) {
     m_rowSize.setWidth(std::max(width, 1));
     doItemsLayout();
+}
+
+// The item view would put the current row's text on the clipboard, and these rows have none: what
+// the user had copied elsewhere would be lost. The key goes on to the window, whose Copy command
+// may want it.
+void CPaintedList::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy))
+        event->ignore();
+    else
+        QListWidget::keyPressEvent(event);
 }
 
 int CPaintedList::GetSelectedRow() const {

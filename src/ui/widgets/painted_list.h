@@ -7,7 +7,7 @@
 namespace vexo {
 
 // A list of rows of one height that its owner paints, for the dialogs. The owner keeps what the
-// rows stand for.
+// rows stand for, so the copy keys copy nothing from here.
 class CPaintedList : public QListWidget {
     Q_OBJECT
 
@@ -28,6 +28,9 @@ public:
 signals:
     // Enter is left to the dialog.
     void DoubleClicked(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class CDelegate;
