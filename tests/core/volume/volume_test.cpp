@@ -1,5 +1,6 @@
 #include <random>
 
+#include "core/base/settings.h"
 #include "core/base/text_codes.h"
 #include "support/data_fixture.h"
 
@@ -199,6 +200,25 @@ TEST_F(Volumes, TheCatalogueKeepsTheListedOrderAndSkipsWhatItCannotUse) {
     Patch("disc/17.inf", 2, "\x91\x01");
     EXPECT_THROW(ReopenCatalog(), ProgramEnded);
     EXPECT_THAT(m_prompter.messages, ElementsAre(testing::HasSubstr("later version")));
+}
+
+TEST_F(Volumes, AreLookedForAgainWhereTheUserSaysTheDataIs) {
+    OpenDataSet({.volumes = {{.number = 18}, {.number = 17}, {.number = 16}}});
+    // As an installation leaves them: the volume list and one volume beside the program.
+    for (const auto& file : std::filesystem::directory_iterator("disc")) {
+        const std::string name = file.path().filename().string();
+        if (name == "cmb.dcr" || name.starts_with("17."))
+            std::filesystem::copy_file(file.path(), name);
+    }
+    std::filesystem::remove("disc/17.inf");
+    WriteDataLocation("E:");
+    m_prompter.locations = {"disc"};
+    ReopenCatalog();
+    std::vector<VolumeNumber> numbers;
+    for (const auto& volume : GetVolumes())
+        numbers.push_back(volume->GetNumber());
+    EXPECT_THAT(numbers, ElementsAre(18, 17, 16));
+    EXPECT_EQ(ReadDataLocation(), "disc");
 }
 
 }  // namespace

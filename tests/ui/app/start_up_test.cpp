@@ -54,6 +54,17 @@ TEST_F(StartUp, ALocationThatLeadsNowhereHasNoDatabases) {
     EXPECT_THAT(m_prompter.messages, ElementsAre("No databases are available"));
 }
 
+TEST_F(StartUp, TheVolumesAreLookedForWhereTheUserSaysTheDataIs) {
+    // The volume list was copied beside the program, and the disc has moved since.
+    std::filesystem::copy_file(VEXO_SAMPLE_DIR "/data/cmb.dcr", "cmb.dcr");
+    WriteDataLocation("D:");
+    m_prompter.locations = {VEXO_SAMPLE_DIR};
+    Start();
+    EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
+    EXPECT_EQ(ReadDataLocation(), VEXO_SAMPLE_DIR);
+    EXPECT_EQ(Browser().GetEntryCount(), 3);
+}
+
 TEST_F(StartUp, TheMarkerFileBringsUpTheInstallation) {
     WriteDataLocation("D:");
     WriteFile("vexo.stc", "");
