@@ -101,7 +101,7 @@ void CMainMenu::BuildPreferencesMenu() {
     BuildColorMenu(menu, "Drug Interactions highlight color", FirstDrugColor);
     BuildColorMenu(menu, "Content text color", FirstTextColor);
     BuildColorMenu(menu, "Background color", FirstBackColor);
-    AddItems(menu, {{DefaultColors, "Default colors"}});
+    AddItems(menu, {{DefaultColors, "Default colors"}, {TitleGraphics, "Logo and title graphics"}});
 }
 
 void CMainMenu::BuildColorMenu(QMenu* parent, const QString& caption, Command first) {

@@ -124,6 +124,7 @@ bool CBrowse::IsChecked(Command command) const {
         case Command::Hierarchy: return m_bHierarchy;
         case Command::Split: return !m_pSplitPane->isHidden();
         case Command::NavigatorBar: return m_pNavigatorBar && m_pNavigatorBar->isVisible();
+        case Command::TitleGraphics: return !m_bSkipTitles;
         default: break;
     }
     const std::optional<IndexPosition> index = GetIndexOf(command);
@@ -178,6 +179,7 @@ void CBrowse::Dispatch(Command command) {
         case CloseAllWindows: return m_pictureWindows.CloseAll();
         case ButtonBars: m_bButtonBars = !m_bButtonBars; return;
         case Hierarchy: m_bHierarchy = !m_bHierarchy; return;
+        case TitleGraphics: m_bSkipTitles = !m_bSkipTitles; return StorePreferences();
         case AboutDruvo:
             return m_browser.GoToHit(
                 {kDrugVolume, GetDrugVolumePosition(IndexPosition::AboutPage)});

@@ -32,6 +32,8 @@ QString GetPrompt(Command command) {
         case Cascade: return "Arrange picture or table windows in cascade";
         case CloseAllWindows: return "Close all picture or table windows";
         case DefaultColors: return "Reset all colors to default values";
+        case TitleGraphics:
+            return "Show or hide the logo at start-up and the title graphics of the volumes";
         case HelpContents: return "List Help topics";
         case HelpSearch: return "Search help for a keyword";
         case HelpOnHelp: return "Display instructions about how to use help";

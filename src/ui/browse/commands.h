@@ -54,6 +54,7 @@ enum class Command {
     Imprints = 32839,
     Copy = 32840,
     DefaultColors = 32883,
+    TitleGraphics = 32889,
     Structure = 32892,
     PrintSetup = 57606,
     Print = 57607,

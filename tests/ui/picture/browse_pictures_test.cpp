@@ -136,5 +136,28 @@ TEST_F(TitlePictures, ShowAtStartUpAndWhenAVolumeOpens) {
     Choose(Command::About);
 }
 
+TEST_F(TitlePictures, ThePreferencesMenuTurnsThemOffAndOn) {
+    const auto showsTitles = [this] { return MenuItem(Command::TitleGraphics).isChecked(); };
+    Start();
+    EXPECT_FALSE(showsTitles());
+    Choose(Command::TitleGraphics);
+    EXPECT_TRUE(showsTitles());
+    EXPECT_EQ(ReadPreference(kSkipTitlesKey), "FALSE");
+    OnNextDialog([](QDialog& dialog) { Click(dialog, CPictureDlg::kClose); });
+    Browser().OpenEntry(0);
+
+    OnNextDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "VEXO");
+        Click(dialog, CPictureDlg::kClose);
+    });
+    Start();
+    EXPECT_TRUE(showsTitles());
+    Choose(Command::TitleGraphics);
+    EXPECT_FALSE(showsTitles());
+    EXPECT_EQ(ReadPreference(kSkipTitlesKey), "TRUE");
+    Browser().OpenEntry(0);
+    Start();
+}
+
 }  // namespace
 }  // namespace vexo
