@@ -1,5 +1,7 @@
 #include "core/interact/patients.h"
 
+#include <tuple>
+
 #include "core/interact/lookup.h"
 #include "platform/ascii.h"
 #include "platform/clock.h"
@@ -140,7 +142,9 @@ struct BirthDate {
     unsigned month;
     unsigned day;
 
-    auto operator<=>(const BirthDate&) const = default;
+    [[nodiscard]] bool IsAfter(const BirthDate& other) const {
+        return std::tie(year, month, day) > std::tie(other.year, other.month, other.day);
+    }
 };
 
 // A year of one or two digits is taken in the century that puts the birth on or before today.
@@ -148,7 +152,7 @@ BirthDate WidenYear(BirthDate birth, const BirthDate& today) {
     if (birth.year >= kTwoDigitYears)
         return birth;
     birth.year += today.year - today.year % kTwoDigitYears;
-    if (birth > today)
+    if (birth.IsAfter(today))
         birth.year -= kTwoDigitYears;
     return birth;
 }
@@ -232,7 +236,7 @@ std::optional<std::string> GetAgeText(std::string_view dob) {
     const BirthDate today{int{date.year()}, unsigned{date.month()}, unsigned{date.day()}};
     const BirthDate birth = WidenYear({*year, *month, *day}, today);
     // A date still to come is a typing error, and has no age.
-    if (birth > today)
+    if (birth.IsAfter(today))
         return std::nullopt;
     const int months = (today.year - birth.year) * kMonthsPerYear + static_cast<int>(today.month) -
                        static_cast<int>(birth.month) - (birth.day > today.day ? 1 : 0);
