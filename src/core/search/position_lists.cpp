@@ -111,19 +111,13 @@ int UnitePositions(const PositionList& a, const PositionList& b, PositionList& r
 
 int SubtractPositions(const PositionList& a, const PositionList& b, int distance,
                       PositionList& result) {
-    int kept = 0;
     auto other = b.begin();
     for (const std::uint16_t position : a) {
-        for (; other != b.end() && *other < position; ++other) {
-            if (position - *other >= distance && (result.empty() || result.back() != *other))
-                result.push_back(*other);
-        }
-        if (other == b.end() || *other - position >= distance) {
+        other = std::lower_bound(other, b.end(), position);
+        if (other == b.end() || *other - position >= distance)
             result.push_back(position);
-            ++kept;
-        }
     }
-    return kept;
+    return GetSize(result);
 }
 
 int JoinPhrase(const PositionList& earlier, const PositionList& later, unsigned reach,

@@ -36,8 +36,8 @@ int SubtractUnits(const PositionList& a, const PositionList& b, PositionList& re
 // Pairs of positions at most `distance` apart; a position is in one pair at most.
 int PairPositions(const PositionList& a, const PositionList& b, int distance, PositionList& result);
 int UnitePositions(const PositionList& a, const PositionList& b, PositionList& result);
-// The positions of `a` that none of `b` follows within less than `distance`, and those of `b` that
-// lie at least `distance` before the next of `a`.
+// The positions of `a` that no position of `b` follows within less than `distance`, the same
+// position included.
 int SubtractPositions(const PositionList& a, const PositionList& b, int distance,
                       PositionList& result);
 
