@@ -63,6 +63,7 @@ private:
     int m_nParenDepth = 0;
     unsigned m_nextReach = 1;
     bool m_droppedWords = false;
+    bool m_strayNot = false;
 };
 
 void CQueryParser::AddToken(QueryTokenType type, std::string_view text) {
@@ -100,6 +101,7 @@ void CQueryParser::AddPhraseToken(QueryTokenType type, std::string_view text) {
 void CQueryParser::AddOperator(QueryTokenType type) {
     if (type == Not && LastIs(And))
         DropLastOperator();
+    m_strayNot = m_strayNot || (type == Not && !EndsInOperand());
     InsertOperator(type);
 }
 
@@ -169,7 +171,7 @@ QueryProgram CQueryParser::ConvertToPostfix() {
         CloseGroup();
     DropLastOperator();
 
-    QueryProgram program{.droppedWords = m_droppedWords};
+    QueryProgram program{.droppedWords = m_droppedWords, .strayNot = m_strayNot};
     std::vector<QueryTokenType> stack;
     const auto unstackUpTo = [&](QueryTokenType weakest) {
         for (; !stack.empty() && GetPrecedence(stack.back()) <= GetPrecedence(weakest);

@@ -33,12 +33,16 @@ struct QueryProgram {
     std::vector<QueryStep> postfix;
     // Whether the limits on tokens have cost the statement any words.
     bool droppedWords = false;
+    // Whether a NOT stood where nothing comes before it to exclude from: at the start, after OR,
+    // after "(" or after another NOT. Without it the statement would find what the user excluded,
+    // so such a program is not to be run.
+    bool strayNot = false;
 };
 
 // Makes a program of any sequence of tokens. The default operator goes between operands, open
 // phrases and groups are closed, tokens that make no sense where they stand are left out, and a
 // wildcard becomes the group of its entries in the area's index, joined by OR. NOT binds tighter
-// than AND, and AND tighter than OR.
+// than AND, and AND tighter than OR; "and not" is NOT.
 [[nodiscard]] QueryProgram ParseQuery(std::span<const std::string> tokenTexts, SearchArea area,
                                       QueryTokenType defaultOperator);
 

@@ -1,6 +1,5 @@
 #include "core/search/search_query.h"
 
-#include "core/base/errors.h"
 #include "core/search/evaluator.h"
 #include "core/search/query_parser.h"
 #include "core/volume/catalog.h"
@@ -31,24 +30,24 @@ std::vector<std::string> MakeRows(const QueryProgram& program, const CEvaluator&
 }  // namespace
 
 SearchResult CSearchQuery::Run(std::span<const std::string> tokenTexts,
-                               const SearchParameters& parameters) {
+                               SearchParameters parameters) {
     if (tokenTexts.empty())
         return {};
     const QueryProgram program =
         ParseQuery(tokenTexts, parameters.area, parameters.defaultOperator);
+    if (program.strayNot)
+        return {.refused = true};
+    if (parameters.area == SearchArea::Authors)
+        parameters.within = SearchWithin::Document;
     CEvaluator evaluator(program, parameters);
     m_heap.Clear();
 
-    SearchResult result;
+    SearchResult result{.droppedWords = program.droppedWords};
     result.documentsFound = evaluator.Evaluate(m_heap);
     result.hits = m_heap.DrainSorted();
     for (SearchHit& hit : result.hits)
         hit.item = FindVolume(hit.volume)->MapDocumentNumber(hit.item);
     result.rows = MakeRows(program, evaluator, result.documentsFound, result.hits.size());
-
-    // Last, because the message lets timers through that may start the next search.
-    if (program.droppedWords)
-        ReportErrorCode(ERR_TOO_MANY_SEARCH_WORDS);
     return result;
 }
 

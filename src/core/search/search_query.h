@@ -21,6 +21,11 @@ struct SearchResult {
     // A row "count~word" for each word, with an "@" before a count above 0, "???" as the count of
     // an unindexed word and two tildes in the last; then the totals, as "count~text".
     std::vector<std::string> rows;
+    // The limits on a statement have cost it words. The user is to be told, once the rows are
+    // shown.
+    bool droppedWords = false;
+    // The statement was not run, for a NOT with nothing before it to exclude from; no rows.
+    bool refused = false;
 };
 
 // Runs statements over the volumes of the catalogue that are selected for search.
@@ -32,9 +37,10 @@ public:
     [[nodiscard]] std::size_t GetMaxHits() const { return m_heap.GetCapacity(); }
 
     // Takes the token texts that Tokenize gives; without any there are no rows. When the statement
-    // has more words than a search can take, the user is told once and the first ones are used.
+    // has more words than a search can take, the first ones are used. The Authors area has no
+    // sentences or distances: it always finds documents.
     [[nodiscard]] SearchResult Run(std::span<const std::string> tokenTexts,
-                                   const SearchParameters& parameters);
+                                   SearchParameters parameters);
 
 private:
     CMinMaxHeap m_heap;

@@ -23,12 +23,17 @@ bool HasAuthorIndex() {
            });
 }
 
-std::string_view GetLastWord(std::string_view statement) {
-    statement = TrimBlanks(statement);
-    const auto separator = std::find_if(statement.rbegin(), statement.rend(), [](char c) {
-        return IsBlank(c) || (IsPunct(c) && c != '\'');
-    });
-    const std::string_view word(separator.base(), statement.end());
+std::string_view GetLastWord(std::string_view statement, SearchArea area) {
+    std::string_view word;
+    if (area == SearchArea::Authors) {
+        word = GetLastName(statement);
+    } else {
+        statement = TrimBlanks(statement);
+        const auto separator = std::find_if(statement.rbegin(), statement.rend(), [](char c) {
+            return IsBlank(c) || (IsPunct(c) && c != '\'');
+        });
+        word = std::string_view(separator.base(), statement.end());
+    }
     return !word.empty() && IsWordStart(word.front()) ? word : std::string_view();
 }
 
@@ -45,8 +50,8 @@ std::optional<std::string> AddWord(std::string statement, std::string_view word,
     return statement.append(word);
 }
 
-std::vector<std::string> RunStatement(CSearchQuery& query, const RecentStatement& statement,
-                                      CSearchResultSet& set) {
+StatementSummary RunStatement(CSearchQuery& query, const RecentStatement& statement,
+                              CSearchResultSet& set) {
     TokenizedStatement tokens = Tokenize(statement.statement, statement.area);
     set.m_pStatementWords = std::move(tokens.words);
     if (set.m_pStatementWords.empty())
@@ -59,7 +64,7 @@ std::vector<std::string> RunStatement(CSearchQuery& query, const RecentStatement
         if (row.starts_with('@'))
             set.m_pHighlightWords.emplace_back(ParseSummaryRow(row.erase(0, 1)).text);
     }
-    return std::move(result.rows);
+    return {std::move(result.rows), result.droppedWords, result.refused};
 }
 
 SummaryRow ParseSummaryRow(std::string_view row) {
@@ -72,8 +77,8 @@ SummaryRow ParseSummaryRow(std::string_view row) {
 void RememberStatement(std::vector<std::string>& records, RecentStatement recent) {
     recent.statement.resize(std::min(recent.statement.size(), kMaxRememberedStatement));
     std::string record = FormatRecentStatement(recent);
-    if (!records.empty() &&
-        StartsWithNoCase(records.front(), ParseRecentStatement(record).statement))
+    if (!records.empty() && EqualsNoCase(ParseRecentStatement(records.front()).statement,
+                                         ParseRecentStatement(record).statement))
         records.erase(records.begin());
     records.insert(records.begin(), std::move(record));
     records.resize(std::min(records.size(), kMaxRecentStatements));

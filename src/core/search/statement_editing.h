@@ -17,17 +17,26 @@ constexpr std::size_t kMaxRecentStatements = 20;
 // Whether a volume that is selected for search has authors to look for.
 [[nodiscard]] bool HasAuthorIndex();
 
-// The word that is being typed; empty when the statement ends in something else.
-[[nodiscard]] std::string_view GetLastWord(std::string_view statement);
+// The word, or in the Authors area the name, that is being typed; empty when the statement ends in
+// something else.
+[[nodiscard]] std::string_view GetLastWord(std::string_view statement, SearchArea area);
 
 // The statement with an entry of the word list added. Nullopt when it has that already, or is full.
 [[nodiscard]] std::optional<std::string> AddWord(std::string statement, std::string_view word,
                                                  SearchArea area);
 
-// Replaces the set's results and returns the summary, as rows "count~text". A statement without a
-// word changes no result and has no summary.
-std::vector<std::string> RunStatement(CSearchQuery& query, const RecentStatement& statement,
-                                      CSearchResultSet& set);
+struct StatementSummary {
+    // "count~text"
+    std::vector<std::string> rows;
+    // As in SearchResult: the user is to be told of either, after the rows are shown.
+    bool droppedWords = false;
+    bool refused = false;
+};
+
+// Replaces the set's results and returns their summary. A statement without a word changes no
+// result and has no summary; one that is refused leaves no result.
+StatementSummary RunStatement(CSearchQuery& query, const RecentStatement& statement,
+                              CSearchResultSet& set);
 
 struct SummaryRow {
     std::string_view count;
@@ -38,7 +47,7 @@ struct SummaryRow {
 
 [[nodiscard]] SummaryRow ParseSummaryRow(std::string_view row);
 
-// Makes it the newest of the records, in place of a newest one that starts with it.
+// Makes it the newest of the records, in place of a newest one with the same statement.
 void RememberStatement(std::vector<std::string>& records, RecentStatement recent);
 
 }  // namespace vexo

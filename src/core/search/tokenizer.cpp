@@ -143,6 +143,23 @@ TokenizedStatement TokenizeNames(std::string_view rest) {
 
 }  // namespace
 
+std::string_view GetLastName(std::string_view statement) {
+    std::string_view rest = TrimBlanks(statement);
+    while (!rest.empty()) {
+        const std::size_t before = rest.size();
+        if (IsNameStart(rest.front())) {
+            const std::string_view start = rest;
+            const auto [name, symbol] = TakeName(rest);
+            if (rest.empty() && !symbol)
+                return start.substr(0, name.size());
+        }
+        TakeWhile(rest, [](char c) { return IsBlank(c) || IsPunct(c); });
+        if (rest.size() == before)
+            rest.remove_prefix(1);
+    }
+    return {};
+}
+
 TokenizedStatement Tokenize(std::string_view statement, SearchArea area) {
     return area == SearchArea::Authors ? TokenizeNames(statement) : TokenizeWords(statement);
 }

@@ -35,6 +35,10 @@ struct TokenizedStatement {
 
 [[nodiscard]] QueryTokenType ClassifyToken(std::string_view text);
 
+// The author name that the statement ends in, blanks and all, as typed; empty when it ends in an
+// operator word or a separator.
+[[nodiscard]] std::string_view GetLastName(std::string_view statement);
+
 // A word starts with a letter, accented ones included, and goes on with letters, digits and
 // apostrophes.
 [[nodiscard]] bool IsWordStart(char c);

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "core/base/errors.h"
 #include "core/base/settings.h"
 #include "core/search/statement_editing.h"
 #include "platform/clock.h"
+#include "platform/prompter.h"
 #include "ui/search/database_select_dialog.h"
 #include "ui/search/index_word_list_box.h"
 #include "ui/search/summary_list.h"
@@ -20,6 +22,10 @@ namespace {
 
 constexpr std::chrono::milliseconds kTimerPeriod{20};
 constexpr std::chrono::milliseconds kSearchDelay{600};
+
+constexpr std::string_view kRefusedStatement =
+    "The statement was not run, because each NOT needs a word or a group in front of it, as in "
+    "\"fever not cough\".";
 
 }  // namespace
 
@@ -127,9 +133,18 @@ std::optional<RecentStatement> CSearchDlg::RunPendingSearch() {
     if (!statement) {
         m_lstResults->SetRows({});
     } else if (pending) {
-        const CWaitCursor wait;
-        m_lstResults->SetRows(RunStatement(m_query, *statement, m_results));
+        StatementSummary summary;
+        {
+            const CWaitCursor wait;
+            summary = RunStatement(m_query, *statement, m_results);
+        }
+        m_lstResults->SetRows(std::move(summary.rows));
         m_btnViewResults->setEnabled(!m_results.m_pHits.empty());
+        // Only now, so that the user sees what they are told about.
+        if (summary.refused)
+            GetPrompter().Tell(kRefusedStatement);
+        else if (summary.droppedWords)
+            ReportErrorCode(ERR_TOO_MANY_SEARCH_WORDS);
     }
     return statement;
 }
@@ -154,7 +169,7 @@ void CSearchDlg::RestoreStatement(int index) {
 void CSearchDlg::OnStatementEdit() {
     MarkChange();
     const std::string statement = ToAnsi(m_cboStatement->currentText()).value_or("");
-    const std::string_view word = GetLastWord(statement);
+    const std::string_view word = GetLastWord(statement, m_nArea);
     m_bLookupPending = !word.empty();
     if (m_bLookupPending)
         PrepareIndexLookup(m_lookup, word, m_nArea);
