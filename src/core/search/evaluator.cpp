@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "core/search/search_index.h"
 
@@ -79,19 +80,31 @@ void CEvaluator::StartWord(Operand& operand, const Word& word) const {
         LoadTokenPositions(operand);
 }
 
+// An unindexed word of a phrase stands for at most one word of the text at its place; at either
+// end it asks nothing. The phrase's indexed words must all be on the document.
 void CEvaluator::StartPhrase(Operand& operand, const QueryStep& phrase) {
     const auto words = std::span(m_words).subspan(phrase.firstWord, phrase.wordCount);
+    const auto last = std::ranges::find_if(words.rbegin(), words.rend(), &Word::IsIndexed);
+    if (last == words.rend()) {
+        operand.state = words.empty() ? Operand::State::Absent : Operand::State::Unindexed;
+        return;
+    }
     operand.state = Operand::State::Absent;
-    if (words.empty() ||
-        std::ranges::any_of(words, [&](const Word& word) { return word.key != m_document; }))
+    if (std::ranges::any_of(
+            words, [&](const Word& word) { return word.IsIndexed() && word.key != m_document; }))
         return;
 
     // From the last word backwards, so that the positions left are where the phrase starts.
-    StartWord(operand, words.back());
+    StartWord(operand, *last);
     LoadTokenPositions(operand);
-    for (std::size_t i = words.size() - 1; i > 0 && !operand.IsAbsent(); --i) {
-        StartWord(m_phraseWord, words[i - 1]);
-        CombinePhrase(operand, m_phraseWord, m_program.words[phrase.firstWord + i].reach);
+    unsigned reach = 0;
+    for (auto later = last.base() - 1; later != words.begin() && !operand.IsAbsent(); --later) {
+        reach += m_program.words[phrase.firstWord + (later - words.begin())].reach;
+        const Word& earlier = later[-1];
+        if (!earlier.IsIndexed())
+            continue;
+        StartWord(m_phraseWord, earlier);
+        CombinePhrase(operand, m_phraseWord, std::exchange(reach, 0));
     }
 }
 
@@ -124,60 +137,84 @@ void CEvaluator::MakeList(Operand& operand) {
     operand.state = Operand::State::Units;
 }
 
+// The steps that every operator takes: unindexed words first, then absent operands, which settle
+// it before the lists are looked at and again once loading has shown that the area keeps none of
+// a word; only two present operands are merged.
 void CEvaluator::Combine(QueryTokenType type, Operand& a, Operand& b) {
+    if (SkipUnindexed(type, a, b))
+        return;
+    if (SettleAbsent(type, a, b))
+        return;
+    LoadTokenPositions(a);
+    LoadTokenPositions(b);
+    if (SettleAbsent(type, a, b))
+        return;
+    CombinePresent(type, a, b);
+}
+
+// The operators act as if the statement did not have an unindexed word. Excluding from one
+// excludes from nothing.
+bool CEvaluator::SkipUnindexed(QueryTokenType type, Operand& a, Operand& b) const {
     if (b.state == Operand::State::Unindexed)
-        return;
-    if (a.state == Operand::State::Unindexed) {
-        a.state = Operand::State::Absent;
-        if (type != QueryTokenType::Not)
-            TakeOver(a, b);
-    } else if (type == QueryTokenType::And) {
-        CombineAnd(a, b);
-    } else if (type == QueryTokenType::Or) {
-        CombineOr(a, b);
-    } else {
-        CombineAndNot(a, b);
-    }
+        return true;
+    if (a.state != Operand::State::Unindexed)
+        return false;
+    a.state = Operand::State::Absent;
+    if (type != QueryTokenType::Not)
+        TakeOver(a, b);
+    return true;
 }
 
-void CEvaluator::CombineAnd(Operand& a, Operand& b) {
-    if (!LoadBoth(a, b)) {
+bool CEvaluator::SettleAbsent(QueryTokenType type, Operand& a, Operand& b) const {
+    if (!a.IsAbsent() && !b.IsAbsent())
+        return false;
+    if (type == QueryTokenType::And)
         a.state = Operand::State::Absent;
-    } else if (m_parameters.within == SearchWithin::Document) {
-        ++a.score;
-    } else {
-        Merge(a, b, IntersectUnits, PairPositions);
-        if (a.list.empty())
+    else if (type == QueryTokenType::Or && a.IsAbsent())
+        TakeOver(a, b);
+    // NOT keeps its left operand, present or absent.
+    return true;
+}
+
+void CEvaluator::CombinePresent(QueryTokenType type, Operand& a, Operand& b) {
+    if (m_parameters.within == SearchWithin::Document) {
+        if (type == QueryTokenType::Not)
             a.state = Operand::State::Absent;
-    }
-}
-
-void CEvaluator::CombineOr(Operand& a, Operand& b) {
-    if (!LoadBoth(a, b)) {
-        if (a.IsAbsent())
-            TakeOver(a, b);
-    } else if (m_parameters.within == SearchWithin::Document) {
-        ++a.score;
-    } else {
-        Merge(a, b, UniteUnits,
-              [](const PositionList& left, const PositionList& right, int, PositionList& result) {
-                  return UnitePositions(left, right, result);
-              });
-    }
-}
-
-void CEvaluator::CombineAndNot(Operand& a, Operand& b) {
-    if (!LoadBoth(a, b))
+        else
+            ++a.score;
         return;
-    if (m_parameters.within != SearchWithin::Document)
-        Merge(a, b, SubtractUnits, SubtractPositions);
-    if (m_parameters.within == SearchWithin::Document || a.list.empty())
+    }
+    MakeList(a);
+    MakeList(b);
+    m_merged.clear();
+    a.score += Merge(type, a.list, b.list);
+    a.list.swap(m_merged);
+    // Documents without boundary data are in no unit, yet their words are present for OR.
+    if (a.list.empty() && type != QueryTokenType::Or)
         a.state = Operand::State::Absent;
+}
+
+int CEvaluator::Merge(QueryTokenType type, const PositionList& a, const PositionList& b) {
+    const int distance = m_parameters.proximity;
+    if (m_parameters.within == SearchWithin::Proximity) {
+        switch (type) {
+            case QueryTokenType::And: return PairPositions(a, b, distance, m_merged);
+            case QueryTokenType::Or: return UnitePositions(a, b, m_merged);
+            default: return SubtractPositions(a, b, distance, m_merged);
+        }
+    }
+    switch (type) {
+        case QueryTokenType::And: return IntersectUnits(a, b, m_merged);
+        case QueryTokenType::Or: return UniteUnits(a, b, m_merged);
+        default: return SubtractUnits(a, b, m_merged);
+    }
 }
 
 void CEvaluator::CombinePhrase(Operand& later, Operand& earlier, unsigned reach) {
     m_merged.clear();
-    if (LoadBoth(later, earlier)) {
+    LoadTokenPositions(later);
+    LoadTokenPositions(earlier);
+    if (!later.IsAbsent() && !earlier.IsAbsent()) {
         MakePositions(later);
         MakePositions(earlier);
         later.score += JoinPhrase(earlier.list, later.list, reach, m_merged);
@@ -185,16 +222,6 @@ void CEvaluator::CombinePhrase(Operand& later, Operand& earlier, unsigned reach)
     later.list.swap(m_merged);
     if (later.list.empty())
         later.state = Operand::State::Absent;
-}
-
-// Whether both are present. Loading changes a word's score, so it is done only when they seem to
-// be.
-bool CEvaluator::LoadBoth(Operand& a, Operand& b) const {
-    if (a.IsAbsent() || b.IsAbsent())
-        return false;
-    LoadTokenPositions(a);
-    LoadTokenPositions(b);
-    return !a.IsAbsent() && !b.IsAbsent();
 }
 
 void CEvaluator::TakeOver(Operand& a, Operand& b) const {
@@ -205,17 +232,6 @@ void CEvaluator::TakeOver(Operand& a, Operand& b) const {
     a.score = b.score;
     a.stored = b.stored;
     a.list.swap(b.list);
-}
-
-template <typename UnitMerge, typename PositionMerge>
-void CEvaluator::Merge(Operand& a, Operand& b, UnitMerge units, PositionMerge positions) {
-    MakeList(a);
-    MakeList(b);
-    m_merged.clear();
-    a.score += m_parameters.within == SearchWithin::Proximity
-                   ? positions(a.list, b.list, m_parameters.proximity, m_merged)
-                   : units(a.list, b.list, m_merged);
-    a.list.swap(m_merged);
 }
 
 }  // namespace vexo

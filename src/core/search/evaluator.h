@@ -33,6 +33,8 @@ private:
         bool unindexed = false;
         std::uint64_t occurrences = 0;
         DocumentKey key = kEndOfPostings;
+
+        [[nodiscard]] bool IsIndexed() const { return !unindexed; }
     };
 
     // A word or a partial result in the current document.
@@ -62,16 +64,16 @@ private:
     void MakePositions(Operand& operand) const;
     void MakeList(Operand& operand);
 
-    // The left operand receives the result.
+    // The left operand receives the result; the right one is used up. The first two return
+    // whether they have settled the result.
     void Combine(QueryTokenType type, Operand& a, Operand& b);
-    void CombineAnd(Operand& a, Operand& b);
-    void CombineOr(Operand& a, Operand& b);
-    void CombineAndNot(Operand& a, Operand& b);
+    bool SkipUnindexed(QueryTokenType type, Operand& a, Operand& b) const;
+    bool SettleAbsent(QueryTokenType type, Operand& a, Operand& b) const;
+    void CombinePresent(QueryTokenType type, Operand& a, Operand& b);
+    // Into m_merged; returns what the merge adds to the score.
+    int Merge(QueryTokenType type, const PositionList& a, const PositionList& b);
     void CombinePhrase(Operand& later, Operand& earlier, unsigned reach);
-    bool LoadBoth(Operand& a, Operand& b) const;
     void TakeOver(Operand& a, Operand& b) const;
-    template <typename UnitMerge, typename PositionMerge>
-    void Merge(Operand& a, Operand& b, UnitMerge units, PositionMerge positions);
 
     const QueryProgram& m_program;
     SearchParameters m_parameters;
