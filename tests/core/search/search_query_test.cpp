@@ -64,7 +64,13 @@ TEST_F(SearchQuery, ScoresEachOperatorInEachModeAndArea) {
         // Phrases.
         {"\"heart failure\"", "16:1:4 16:2:2"},
         {"\"failure heart\"", ""},
-        {"fever and \"failure of\"", ""},
+        // An unindexed word of a phrase stands for at most one word; at an end, for none.
+        {"fever and \"failure of\"", "16:2:2"},
+        {"\"failure of a heart\"", "16:1:5"},
+        {"\"failure of heart\"", ""},
+        {"\"pain the of failure\"", "16:1:4"},
+        {"\"the of\" and fever", "16:2:1 18:1:2"},
+        {"\"the of\"", ""},
         {"\"rash and fever and heart\"", "16:2:3"},
         // Paragraphs and sentences; the title is one of each.
         {"heart and rash|1", "16:2:2"},
@@ -90,6 +96,9 @@ TEST_F(SearchQuery, ScoresEachOperatorInEachModeAndArea) {
         {"quill|0|3", "16:1:1 16:2:1"},
         {"quill r or nobody|0|3", "16:2:1"},
         {"quill not wren|0|3", "16:2:1"},
+        // The Authors area finds documents, whatever the greyed Find within says.
+        {"quill not wren|3|3|0", "16:2:1"},
+        {"quill and wren|2|3", "16:1:2"},
     };
     for (const auto& [record, want] : kCases)
         EXPECT_EQ(Hits(record), want) << record;
@@ -117,12 +126,13 @@ TEST_F(SearchQuery, SaysOnceThatWordsWereDropped) {
         {'"' + Repeat("ca ", 21), 19, true}, {"ca" + Repeat(")", 30) + "cb", 1, true},
         {"c* and failure", 10, true},        {"l*", 2, true},
     };
-    for (const auto& [statement, words, told] : kCases) {
-        EXPECT_EQ(Search(statement).rows.size(), words + 1) << statement;
-        EXPECT_EQ(m_prompter.TakeMessages(),
-                  std::vector(told ? 1 : 0, GetErrorMessage(ERR_TOO_MANY_SEARCH_WORDS)))
-            << statement;
+    for (const auto& [statement, words, dropped] : kCases) {
+        const SearchResult result = Search(statement);
+        EXPECT_EQ(result.rows.size(), words + 1) << statement;
+        EXPECT_EQ(result.droppedWords, dropped) << statement;
     }
+    // The caller tells the user, once the rows are shown.
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
     EXPECT_EQ(Search("c* and failure").documentsFound, 1);
 }
 
@@ -131,6 +141,23 @@ TEST_F(SearchQuery, HandsOverlappingPairsOnInOrder) {
     EXPECT_EQ(Hits("(p and q) and (z or x)|3|0|4"), "16:1:7");
     OpenDocuments({Document("", "p p z x x x x x x x q q")});
     EXPECT_EQ(Hits("(p and q) not z|3|0|10"), "16:1:6");
+}
+
+TEST_F(SearchQuery, ProximityNotKeepsOnlyTheLeftWordsPositions) {
+    OpenDocuments({Document("", "b x x x a b"), Document("", "a x b x x x a")});
+    EXPECT_EQ(Hits("a not b|3|0|2"), "16:2:4");
+    EXPECT_EQ(Hits("a not b|3|0|1"), "16:1:2 16:2:4");
+    EXPECT_EQ(Hits("(a not b) and x|3|0|2"), "16:2:6");
+}
+
+TEST_F(SearchQuery, RefusesToExcludeFromNothing) {
+    for (const char* statement : {"not heart", "pain or not heart", "pain and (not heart)"}) {
+        const SearchResult result = Search(statement);
+        EXPECT_TRUE(result.refused) << statement;
+        EXPECT_THAT(result.hits, IsEmpty()) << statement;
+        EXPECT_THAT(result.rows, IsEmpty()) << statement;
+    }
+    EXPECT_FALSE(Search("pain and not heart").refused);
 }
 
 TEST_F(SearchQuery, CountsBeyondSixteenBits) {

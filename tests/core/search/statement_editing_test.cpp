@@ -14,7 +14,23 @@ TEST(StatementEditing, FindsTheWordBeingTyped) {
         {"(a/b12", "b12"}, {"crohn's", "crohn's"}, {"dose 25", ""},       {"m\xE9n", "m\xE9n"},
     };
     for (const auto& [statement, word] : kCases)
-        EXPECT_EQ(GetLastWord(statement), word) << statement;
+        EXPECT_EQ(GetLastWord(statement, SearchArea::TitlesOnly), word) << statement;
+}
+
+TEST(StatementEditing, FindsTheNameBeingTyped) {
+    const std::pair<std::string_view, std::string_view> kCases[] = {
+        {"marlow t", "marlow t"},
+        {"quill and marlow t ", "marlow t"},
+        {"quill, van anders", "van anders"},
+        {"quill or pike-hollis e", "pike-hollis e"},
+        {"quill not", ""},
+        {"quill and not", ""},
+        {"quill, ", ""},
+        {"quill & 7", ""},
+        {"quill and anderson", "anderson"},
+    };
+    for (const auto& [statement, name] : kCases)
+        EXPECT_EQ(GetLastWord(statement, SearchArea::Authors), name) << statement;
 }
 
 TEST(StatementEditing, AddsAWordOnlyOnceAndWhileThereIsRoom) {
@@ -29,14 +45,17 @@ TEST(StatementEditing, AddsAWordOnlyOnceAndWhileThereIsRoom) {
 
 TEST(StatementEditing, RemembersTwentyStatementsAndNoRepeats) {
     std::vector<std::string> records;
-    for (const char* statement : {"heart failure", "HEART", "a|b", "a|b"})
+    // Only the same statement takes the place of the newest: a shorter one is another.
+    for (const char* statement : {"heartburn", "heart", "a|b", "A|B"})
         RememberStatement(records, {statement});
-    EXPECT_THAT(records, ElementsAre("a/b|0|0|20|1", "HEART|0|0|20|1"));
+    RememberStatement(records, {.statement = "a/b", .area = SearchArea::TitlesOnly});
+    EXPECT_THAT(records, ElementsAre("a/b|0|1|20|1", "heart|0|0|20|1", "heartburn|0|0|20|1"));
+    records.erase(records.begin() + 1, records.end());
 
     for (char letter = 'b'; letter <= 't'; ++letter)
         RememberStatement(records, {{letter}});
     EXPECT_EQ(records.size(), 20U);
-    EXPECT_EQ(records.back(), "a/b|0|0|20|1");
+    EXPECT_EQ(records.back(), "a/b|0|1|20|1");
 }
 
 using RecentStatementsFile = CDataSetTest;

@@ -75,6 +75,22 @@ TEST_F(QueryParser, MakesAProgramOfAnyStatement) {
     }
 }
 
+TEST_F(QueryParser, MarksANotWithNothingToExcludeFrom) {
+    OpenDataSet({.volumes = {{.number = 16, .entries = {Document("cat")}}}});
+    const std::pair<const char*, bool> kCases[] = {
+        {"not a", true},        {"a or not b", true}, {"a and (not b)", true},
+        {"a not not b", true},  {"() not a", true},   {"zzz* or not a", true},
+        {"a and not b", false}, {"(a) not b", false}, {"a not (b)", false},
+        {"\"not a\"", false},   {"a not", false},     {"a \"b\" not c", false},
+    };
+    for (const auto& [statement, stray] : kCases) {
+        const QueryProgram program =
+            ParseQuery(Tokenize(statement, SearchArea::TitlesAndText).tokenTexts,
+                       SearchArea::TitlesAndText, QueryTokenType::Or);
+        EXPECT_EQ(program.strayNot, stray) << statement;
+    }
+}
+
 TEST(RecentStatements, KeepTheirFieldsApart) {
     RecentStatement recent{"a | b", SearchWithin::Proximity, SearchArea::CaptionsOnly, "7x", false};
     EXPECT_EQ(FormatRecentStatement(recent), "a / b|3|2|7x|0");
