@@ -28,7 +28,6 @@ CDatabaseSelectDlg::CDatabaseSelectDlg(QWidget* parent)
         m_marks.push_back(volume->IsSearchSelected());
     }
     m_list->SetRowCount(static_cast<int>(m_marks.size()));
-    m_list->SelectRow(0);
     m_list->setMinimumSize(kListWidth, kListRows * GetRowHeight());
     connect(m_list, &CPaintedList::DoubleClicked, this, &CDatabaseSelectDlg::OnToggle);
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 
 #include "core/base/settings.h"
@@ -47,10 +48,14 @@ protected:
         return Get<CSummaryList>(CSearchDlg::kSummary).GetRows();
     }
     CIndexWordListBox& Words() { return Get<CIndexWordListBox>(CSearchDlg::kWordList); }
-    // Presses Enter on the first volume.
+    // Presses Enter on the first volume, once it is chosen: on opening none is.
     void ToggleFirstVolume(int closeWith) {
         OnNextDialog([closeWith](QDialog& select) {
-            QTest::keyClick(select.focusWidget(), Qt::Key_Return);
+            auto& list = Control<QListWidget>(select, CDatabaseSelectDlg::kList);
+            QTest::keyClick(&list, Qt::Key_Return);
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              list.visualItemRect(list.item(0)).center());
+            QTest::keyClick(&list, Qt::Key_Return);
             Click(select, closeWith);
         });
         Click(*m_dialog, CSearchDlg::kDatabaseSelect);
@@ -171,6 +176,73 @@ TEST_F(SearchDialog, ListsAndSearchesOnlyTheSelectedVolumes) {
     Click(*m_dialog, CSearchDlg::kDatabaseSelect);
     EXPECT_THAT(m_prompter.messages, ElementsAre(HasSubstr("At least one volume")));
     EXPECT_TRUE(FindVolume(2)->IsSearchSelected());
+}
+
+// Records what the summary showed whenever the user was told something.
+struct CRowsWhenTold : CRecordingPrompter {
+    Answer Ask(std::string_view text, Buttons buttons) override {
+        seen.push_back(rows());
+        return CRecordingPrompter::Ask(text, buttons);
+    }
+
+    std::function<std::vector<std::string>()> rows;
+    std::vector<std::vector<std::string>> seen;
+};
+
+TEST_F(SearchDialog, TellsOfDroppedWordsOverTheirOwnCounts) {
+    CRowsWhenTold prompter;
+    prompter.rows = [this] { return Rows(); };
+    SetPrompter(&prompter);
+    Open();
+    Type("heart");
+    Pause(600ms);
+    Type(" failure asthma lung a b c d e f g");
+    Pause(600ms);
+    SetPrompter(&m_prompter);
+    ASSERT_THAT(prompter.messages, ElementsAre(HasSubstr("Too many search words")));
+    EXPECT_EQ(prompter.seen.at(0).size(), 11U);
+    EXPECT_EQ(prompter.seen.at(0).back(), "3~document(s) found");
+}
+
+TEST_F(SearchDialog, RefusesANotWithNothingToExcludeFromAndKeepsTheStatement) {
+    Open({.m_pRecentStatements = {"heart or not failure|0|0|20|1"}});
+    Type("heart");
+    Pause(600ms);
+    ASSERT_TRUE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled());
+    Type(" or not failure");
+    Pause(600ms);
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(HasSubstr("was not run")));
+    EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_FALSE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled());
+    EXPECT_EQ(Get(CSearchDlg::kStatement).currentText(), "heart or not failure");
+    EXPECT_TRUE(Get(CSearchDlg::kStatement).hasFocus());
+
+    // A recent statement is refused as well.
+    Press(Qt::Key_Down);
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(HasSubstr("was not run")));
+    Get(CSearchDlg::kStatement).clearEditText();
+    Type("heart and not failure");
+    Pause(600ms);
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
+}
+
+TEST_F(SearchDialog, FindsAuthorsByDocumentAndFollowsTheWholeName) {
+    OpenDataSet({{{1,
+                   "Papers",
+                   {{.title = "One", .body = "x", .author = "Marlow T; Quill A"},
+                    {.title = "Two", .body = "x", .author = "Thessaly N; Quill A"},
+                    {.title = "Three", .body = "x", .author = "Marlow TJ"}}}}});
+    Open({.m_pRecentStatements = {"quill not marlow t|3|3|0|1"}});
+    Press(Qt::Key_Down);
+    EXPECT_THAT(Rows(),
+                ElementsAre("2~Quill A", "1~Marlow T", "1~~Marlow TJ", "1~document(s) found"));
+    EXPECT_FALSE(Get(CSearchDlg::kWithin).isEnabled());
+
+    Get(CSearchDlg::kStatement).setFocus();
+    Get(CSearchDlg::kStatement).clearEditText();
+    Type("quill and marlow t");
+    Pause(20ms);
+    EXPECT_EQ(Words().GetSelectedText(), "Marlow T");
 }
 
 TEST_F(SearchDialog, WorksWithoutAUsableWordOrAnAuthorIndex) {
