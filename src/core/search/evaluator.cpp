@@ -139,41 +139,36 @@ void CEvaluator::MakeList(Operand& operand) {
 
 // The steps that every operator takes: unindexed words first, then absent operands, which settle
 // it before the lists are looked at and again once loading has shown that the area keeps none of
-// a word; only two present operands are merged.
+// a word; only two present operands are merged. Each step is tested here at once, for this runs
+// for every operator in every document.
 void CEvaluator::Combine(QueryTokenType type, Operand& a, Operand& b) {
-    if (SkipUnindexed(type, a, b))
-        return;
-    if (SettleAbsent(type, a, b))
-        return;
+    if (a.state == Operand::State::Unindexed || b.state == Operand::State::Unindexed)
+        return SkipUnindexed(type, a, b);
+    if (a.IsAbsent() || b.IsAbsent())
+        return SettleAbsent(type, a, b);
     LoadTokenPositions(a);
     LoadTokenPositions(b);
-    if (SettleAbsent(type, a, b))
-        return;
+    if (a.IsAbsent() || b.IsAbsent())
+        return SettleAbsent(type, a, b);
     CombinePresent(type, a, b);
 }
 
 // The operators act as if the statement did not have an unindexed word. Excluding from one
 // excludes from nothing.
-bool CEvaluator::SkipUnindexed(QueryTokenType type, Operand& a, Operand& b) const {
+void CEvaluator::SkipUnindexed(QueryTokenType type, Operand& a, Operand& b) const {
     if (b.state == Operand::State::Unindexed)
-        return true;
-    if (a.state != Operand::State::Unindexed)
-        return false;
+        return;
     a.state = Operand::State::Absent;
     if (type != QueryTokenType::Not)
         TakeOver(a, b);
-    return true;
 }
 
-bool CEvaluator::SettleAbsent(QueryTokenType type, Operand& a, Operand& b) const {
-    if (!a.IsAbsent() && !b.IsAbsent())
-        return false;
+void CEvaluator::SettleAbsent(QueryTokenType type, Operand& a, Operand& b) const {
     if (type == QueryTokenType::And)
         a.state = Operand::State::Absent;
     else if (type == QueryTokenType::Or && a.IsAbsent())
         TakeOver(a, b);
     // NOT keeps its left operand, present or absent.
-    return true;
 }
 
 void CEvaluator::CombinePresent(QueryTokenType type, Operand& a, Operand& b) {

@@ -64,11 +64,12 @@ private:
     void MakePositions(Operand& operand) const;
     void MakeList(Operand& operand);
 
-    // The left operand receives the result; the right one is used up. The first two return
-    // whether they have settled the result.
+    // The left operand receives the result; the right one is used up.
     void Combine(QueryTokenType type, Operand& a, Operand& b);
-    bool SkipUnindexed(QueryTokenType type, Operand& a, Operand& b) const;
-    bool SettleAbsent(QueryTokenType type, Operand& a, Operand& b) const;
+    // When one of them is an unindexed word.
+    void SkipUnindexed(QueryTokenType type, Operand& a, Operand& b) const;
+    // When one of them is absent.
+    void SettleAbsent(QueryTokenType type, Operand& a, Operand& b) const;
     void CombinePresent(QueryTokenType type, Operand& a, Operand& b);
     // Into m_merged; returns what the merge adds to the score.
     int Merge(QueryTokenType type, const PositionList& a, const PositionList& b);
