@@ -28,6 +28,8 @@ CDatabaseSelectDlg::CDatabaseSelectDlg(QWidget* parent)
         m_marks.push_back(volume->IsSearchSelected());
     }
     m_list->SetRowCount(static_cast<int>(m_marks.size()));
+    // No row is chosen on opening, not even in secret: the first Down chooses the first row.
+    m_list->setCurrentIndex({});
     m_list->setMinimumSize(kListWidth, kListRows * GetRowHeight());
     connect(m_list, &CPaintedList::DoubleClicked, this, &CDatabaseSelectDlg::OnToggle);
 

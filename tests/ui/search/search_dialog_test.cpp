@@ -51,11 +51,8 @@ protected:
     // Presses Enter on the first volume, once it is chosen: on opening none is.
     void ToggleFirstVolume(int closeWith) {
         OnNextDialog([closeWith](QDialog& select) {
-            auto& list = Control<QListWidget>(select, CDatabaseSelectDlg::kList);
-            QTest::keyClick(&list, Qt::Key_Return);
-            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                              list.visualItemRect(list.item(0)).center());
-            QTest::keyClick(&list, Qt::Key_Return);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
+                QTest::keyClick(select.focusWidget(), key);
             Click(select, closeWith);
         });
         Click(*m_dialog, CSearchDlg::kDatabaseSelect);
