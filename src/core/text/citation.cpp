@@ -28,7 +28,6 @@ bool IsLeadingLinesOf(std::string_view header, std::string_view previous) {
 }  // namespace
 
 void AppendCitation(std::string& text, ItemNumber item, const CVolume& volume) {
-    item = volume.ResolveAlias(item);
     AppendLine(text, "", volume.GetName());
 
     const std::vector<ItemNumber> lineage = volume.GetLineage(item);

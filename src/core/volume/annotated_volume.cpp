@@ -112,7 +112,7 @@ bool CAnnotatedVolume::WriteNoteBits(ItemNumber owner, unsigned bits) {
 }
 
 std::string CAnnotatedVolume::GetNoteKey(ItemNumber item) const {
-    return StripMarkup(GetTitlePath(item));
+    return StripMarkup(GetTitlePath(ResolveAlias(item)));
 }
 
 std::string CAnnotatedVolume::GetNoteFlagName() const {

@@ -53,6 +53,7 @@ private:
     [[nodiscard]] std::optional<ItemNumber> GetNoteOwner(ItemNumber item) const;
     [[nodiscard]] unsigned ReadNoteBits(ItemNumber owner);
     bool WriteNoteBits(ItemNumber owner, unsigned bits);
+    // An alias's note is filed under its target's title path.
     [[nodiscard]] std::string GetNoteKey(ItemNumber item) const;
     [[nodiscard]] std::string GetNoteFlagName() const;
 

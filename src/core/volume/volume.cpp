@@ -61,7 +61,6 @@ std::string CVolume::GetCredit() const {
 }
 
 std::string CVolume::WriteQualifiedTitle(ItemNumber item) const {
-    item = ResolveAlias(item);
     std::string title = GetTitle(item);
     const ItemNumber parent = GetParent(item);
     if (HasSource(item) || title.empty() || !IsItem(parent))
@@ -70,7 +69,6 @@ std::string CVolume::WriteQualifiedTitle(ItemNumber item) const {
 }
 
 std::string CVolume::GetTitlePath(ItemNumber item) const {
-    item = ResolveAlias(item);
     if (m_number == kBareTitleVolume)
         return GetTitle(item);
     if (HasSource(item)) {

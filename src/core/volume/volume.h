@@ -76,9 +76,10 @@ public:
     [[nodiscard]] virtual std::string GetTitle(ItemNumber item) const = 0;
     [[nodiscard]] virtual RecordText GetText(ItemNumber item,
                                              TextParts parts = TextParts::All) const = 0;
-    // The title, then the parent's: for lists.
+    // The title, then the parent's: for lists. An alias has its target's title and its own parent.
     [[nodiscard]] std::string WriteQualifiedTitle(ItemNumber item) const;
-    // The parent's source and title, then the title: for history, bookmarks and notes.
+    // The parent's source and title, then the title: for history, bookmarks and notes. An alias
+    // is qualified by its own parent.
     [[nodiscard]] std::string GetTitlePath(ItemNumber item) const;
     [[nodiscard]] virtual ItemNumber MapDocumentNumber(std::uint32_t documentNumber) const = 0;
 

@@ -76,13 +76,13 @@ TEST(Highlight, MarksWordsDrugsAndTerms) {
 
 using Citation = CDataSetTest;
 
-TEST_F(Citation, EndsAtTheFirstSourcedLevelAndCitesAnAliasAsItsTarget) {
+TEST_F(Citation, EndsAtTheFirstSourcedLevelAndCitesAnAliasWhereItStands) {
     Entry chapter = Heading("Heart", {Heading("Deeper", {Document("Outlook", "", "outlook")})});
     chapter.source = "Handbook";
     Entry alias = Alias("outlook");
     alias.label = "alias";
-    const Entry drug = Heading("Drug", {Document("Dose", "", "dose")});
-    OpenDataSet({.volumes = {{16, "Book", {Heading("Unit", {chapter}), drug, alias}}}});
+    const Entry drug = Heading("Drug", {Document("Dose", "", "dose"), alias});
+    OpenDataSet({.volumes = {{16, "Book", {Heading("Unit", {chapter}), drug}}}});
 
     const auto cite = [&](const char* label) {
         std::string text;
@@ -91,7 +91,7 @@ TEST_F(Citation, EndsAtTheFirstSourcedLevelAndCitesAnAliasAsItsTarget) {
     };
     EXPECT_EQ(cite("dose"), "Book\r\nDrug\r\nDose\r\n");
     EXPECT_EQ(cite("outlook"), "Book\r\nUnit\r\nHeart\r\nSOURCE: Handbook\r\nSECTION: Outlook\r\n");
-    EXPECT_EQ(cite("alias"), cite("outlook"));
+    EXPECT_EQ(cite("alias"), "Book\r\nDrug\r\nOutlook\r\n");
 }
 
 TEST_F(Citation, ChangedLinesAreWholeLines) {
