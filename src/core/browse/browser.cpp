@@ -36,8 +36,24 @@ ItemNumber CBrowser::GetCurrentLevelPosition() const {
 ItemNumber CBrowser::GetChosenDocument() const {
     if (!m_pCurVolume || IsDocumentShown())
         return m_curPosition;
-    const ItemNumber entry = m_pCurVolume->ResolveAlias(m_level.GetAt(m_selected));
-    return m_pCurVolume->IsDocument(entry) ? entry : kNoItem;
+    const ItemNumber entry = m_level.GetAt(m_selected);
+    return m_pCurVolume->IsDocument(m_pCurVolume->ResolveAlias(entry)) ? entry : kNoItem;
+}
+
+ItemNumber CBrowser::GetChosenLevel() const {
+    if (!IsItem(GetChosenDocument()))
+        return kNoItem;
+    return IsDocumentShown() ? GetLevelHeading() : GetCurrentLevelPosition();
+}
+
+ItemNumber CBrowser::GetLevelHeading() const {
+    return m_path.size() < 2 ? 0 : m_path[m_path.size() - 2];
+}
+
+std::vector<ItemNumber> CBrowser::GetLevelPath() const {
+    if (!IsDocumentShown())
+        return m_path;
+    return {m_path.begin(), m_path.end() - 1};
 }
 
 int CBrowser::GetPathLength() const {
@@ -95,12 +111,15 @@ bool CBrowser::OffersSubheadingSearch() const {
            m_pCurVolume->IsSorted(GetCurrentLevelPosition());
 }
 
-int CBrowser::FindSubheading(std::string_view text) const {
+CBrowser::ListPlace CBrowser::FindSubheading(std::string_view text) const {
     if (m_level.GetCount() == 0)
-        return -1;
+        return {};
     const TitleMatch match = m_pCurVolume->FindTitle(m_level.GetAt(0), text);
-    return std::min(static_cast<int>(match.index) + (match.keyIsAfter ? 1 : 0),
-                    m_level.GetCount() - 1);
+    if (!match.keyIsAfter)
+        return {.firstRow = static_cast<int>(match.index)};
+    // The entry before it shows that none was missed.
+    const int entry = std::min(static_cast<int>(match.index) + 1, m_level.GetCount() - 1);
+    return entry > 0 ? ListPlace{.firstRow = entry - 1, .selectedRow = 1} : ListPlace{};
 }
 
 std::optional<CBrowser::PopupSource> CBrowser::GetPopupSource(int index) const {
@@ -160,7 +179,7 @@ ItemNumber CBrowser::GetPictureOwner() const {
     if (!m_pCurVolume || (m_pCurVolume->GetVolumeFlags() & kVolumeHasNoPictureLists))
         return kNoItem;
     if (IsDocumentShown())
-        return m_curPosition;
+        return m_document;
     return m_pCurVolume->ResolveAlias(m_level.GetAt(std::max(m_selected, 0)));
 }
 

@@ -51,13 +51,16 @@ public:
 
     // Null at the list of volumes.
     [[nodiscard]] CAnnotatedVolume* GetCurrentVolume() const { return m_pCurVolume; }
-    // The document shown, or kNoItem.
+    // The item of the path that the document is shown for, or kNoItem. An index lists aliases, and
+    // one opened from its level stays the position: it steps among its siblings.
     [[nodiscard]] ItemNumber GetCurrentPosition() const { return m_curPosition; }
     [[nodiscard]] bool IsDocumentShown() const { return m_curPosition != kNoItem; }
     // The item of the last path row: 0 for a volume, kNoItem for the program.
     [[nodiscard]] ItemNumber GetCurrentLevelPosition() const;
-    // The document shown, or else the one selected in the level, or kNoItem. Never an alias.
+    // The position, or else the document selected in the level, or kNoItem. It may be an alias.
     [[nodiscard]] ItemNumber GetChosenDocument() const;
+    // The heading of the level where the chosen document was found: 0 for the volume's top level.
+    [[nodiscard]] ItemNumber GetChosenLevel() const;
 
     [[nodiscard]] int GetPathLength() const;
     [[nodiscard]] BrowserRow GetPathRow(int row) const;
@@ -73,8 +76,14 @@ public:
     // An index of -1 selects nothing.
     void SelectEntry(int index, int firstRow);
     [[nodiscard]] bool OffersSubheadingSearch() const;
-    // The entry that has this title, or else the one before which it would stand.
-    [[nodiscard]] int FindSubheading(std::string_view text) const;
+    struct ListPlace {
+        int firstRow = 0;
+        int selectedRow = 0;
+        bool operator==(const ListPlace&) const = default;
+    };
+    // An entry with this title on the top row; else the one before which it would stand, under the
+    // entry before it.
+    [[nodiscard]] ListPlace FindSubheading(std::string_view text) const;
 
     struct PopupSource {
         CAnnotatedVolume* volume;
@@ -142,19 +151,28 @@ private:
     [[nodiscard]] bool IsImprintEntry(ItemNumber item) const;
     [[nodiscard]] bool IsDrugName(ItemNumber item) const;
     [[nodiscard]] ItemNumber GetPictureOwner() const;
-    [[nodiscard]] ItemNumber FindStepTarget(Direction direction) const;
-    [[nodiscard]] std::size_t GetBackEntry() const;
+    [[nodiscard]] ItemNumber GetLevelHeading() const;
+    [[nodiscard]] std::vector<ItemNumber> GetLevelPath() const;
+    struct StepTarget {
+        ItemNumber item = kNoItem;
+        bool staysOnLevel = false;
+    };
+    [[nodiscard]] StepTarget FindStepTarget(Direction direction) const;
     void FillTopicCombo(ItemNumber first);
 
     void OpenVolume(CAnnotatedVolume& volume);
+    // An entry of the level, which becomes the last row of the path.
     void OpenItem(ItemNumber item);
+    void OpenDocument(std::vector<ItemNumber> path, ItemNumber document);
     // False when no document came to be shown.
     bool GoTo(const Location& location, Arrival arrival);
     void FillLevel(CAnnotatedVolume* volume, ItemNumber heading, int firstRow = 0,
                    int selectedRow = 0);
-    void ShowDocument(CAnnotatedVolume& volume, ItemNumber item, int section, Arrival arrival);
+    // The path leads to the position; the document is what it stands for.
+    void ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path, ItemNumber document,
+                      int section, Arrival arrival);
     // Records the document being left and forgets all that belonged to the old place.
-    void SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item);
+    void SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item, bool byBack = false);
 
     BrowserHost& m_host;
     CAnnotatedVolume* m_pCurVolume = nullptr;
@@ -167,12 +185,16 @@ private:
     std::vector<ItemNumber> m_topics;
 
     ItemNumber m_curPosition = kNoItem;
+    // What the position stands for: the document whose text, pictures and note are shown.
+    ItemNumber m_document = kNoItem;
     std::string m_pText;
     CSaveList m_pFigureList;
     bool m_bAddToHistory = false;
     bool m_bHitShown = false;
-    // The history entry that Back opened last; 0 again once a document is recorded.
-    std::size_t m_historyPos = 0;
+    // The history entry that the next Back opens. While a document that Back opened is shown, it is
+    // the entry after that document's.
+    std::size_t m_backEntry = 0;
+    bool m_bCameBack = false;
 };
 
 }  // namespace vexo

@@ -22,9 +22,20 @@ bool IsInteractionEntry(const CVolume& volume, ItemNumber item) {
            volume.IsHeading(item);
 }
 
+// No book is anywhere near this deep, but aliases can lead a descent round in a circle.
+constexpr int kMaxDepth = 256;
+
+// Follows first entries down to a record that is no heading. A heading without children has none:
+// the record after it belongs to another level.
+ItemNumber DescendToLeaf(const CVolume& volume, ItemNumber item) {
+    for (int depth = 0; depth < kMaxDepth && volume.IsHeading(item); ++depth)
+        item = GetLevelStart(volume, item);
+    return volume.IsHeading(item) ? kNoItem : item;
+}
+
 // The document or picture that opening `item` comes down to, or kNoItem.
 ItemNumber ResolveLeaf(const CVolume& volume, ItemNumber item) {
-    item = volume.GetFirstLeaf(volume.ResolveAlias(volume.GetFirstLeaf(item)));
+    item = DescendToLeaf(volume, volume.ResolveAlias(DescendToLeaf(volume, item)));
     const bool usable = volume.IsValidItem(item) && IsItem(volume.GetOwnerEntry(item));
     return usable ? item : kNoItem;
 }
@@ -96,9 +107,15 @@ void CBrowser::OpenItem(ItemNumber item) {
     } else if (m_pCurVolume->IsSubEntry(leaf)) {
         m_host.ShowPictures(*m_pCurVolume, leaf);
     } else {
-        SelectHit(m_pCurVolume->GetNumber(), leaf);
-        ShowDocument(*m_pCurVolume, leaf, 0, Arrival::ByContents);
+        std::vector<ItemNumber> path = GetLevelPath();
+        path.push_back(item);
+        OpenDocument(std::move(path), leaf);
     }
+}
+
+void CBrowser::OpenDocument(std::vector<ItemNumber> path, ItemNumber document) {
+    SelectHit(m_pCurVolume->GetNumber(), document);
+    ShowDocument(*m_pCurVolume, std::move(path), document, 0, Arrival::ByContents);
 }
 
 void CBrowser::GoUpToLevel(int pathRow) {
@@ -136,7 +153,7 @@ bool CBrowser::GoTo(const Location& location, Arrival arrival) {
         m_host.ShowPictures(*volume, leaf);
         return false;
     }
-    ShowDocument(*volume, document, location.section, arrival);
+    ShowDocument(*volume, volume->GetLineage(document), document, location.section, arrival);
     if (const std::optional<std::size_t> figure = FindFigure(m_pFigureList, leaf))
         m_host.OpenPicture(m_pFigureList, *figure);
     return true;
@@ -160,55 +177,60 @@ void CBrowser::GoToTopic(int topic) {
         GoToHit({m_pCurVolume->GetNumber(), m_topics[topic]});
 }
 
-ItemNumber CBrowser::FindStepTarget(Direction direction) const {
+CBrowser::StepTarget CBrowser::FindStepTarget(Direction direction) const {
     if (!IsDocumentShown())
-        return kNoItem;
+        return {};
     const CVolume& volume = *m_pCurVolume;
     const bool forward = direction == Direction::Forward;
     if (forward ? m_curPosition >= volume.GetSectionEnd()
                 : m_curPosition <= volume.GetSectionStart())
-        return kNoItem;
+        return {};
+
+    // A sibling is opened as an entry of the level, so that an index's alias stays in the index.
+    const ItemNumber sibling =
+        forward ? volume.GetNextSibling(m_curPosition) : volume.GetPrevSibling(m_curPosition);
+    if (volume.IsDocument(ResolveLeaf(volume, sibling)) && !volume.IsHeading(sibling))
+        return {.item = sibling, .staysOnLevel = true};
 
     const ItemNumber leaf = ResolveLeaf(volume, forward ? volume.GetNextInOrder(m_curPosition)
                                                         : volume.GetPrevInOrder(m_curPosition));
     if (volume.IsDocument(leaf) && (forward ? leaf > m_curPosition : leaf < m_curPosition))
-        return leaf;
+        return {.item = leaf};
 
     // An alias that leads the wrong way would trap the reader in a circle: take the nearest
     // document.
     const int step = forward ? 1 : -1;
     for (ItemNumber item = m_curPosition + step; volume.IsValidItem(item); item += step) {
         if (volume.GetNodeType(item) == NT_DOCUMENT)
-            return item;
+            return {.item = item};
     }
-    return kNoItem;
+    return {};
 }
 
 bool CBrowser::CanStepTitle(Direction direction) const {
-    return IsItem(FindStepTarget(direction));
+    return IsItem(FindStepTarget(direction).item);
 }
 
 void CBrowser::StepTitle(Direction direction) {
-    if (const ItemNumber target = FindStepTarget(direction); IsItem(target))
-        OpenItem(target);
-}
-
-std::size_t CBrowser::GetBackEntry() const {
-    const bool cameBack = IsDocumentShown() && !m_bAddToHistory;
-    return m_historyPos + (cameBack ? 1 : 0);
+    const StepTarget target = FindStepTarget(direction);
+    if (!IsItem(target.item))
+        return;
+    if (target.staysOnLevel)
+        OpenItem(target.item);
+    else
+        OpenDocument(m_pCurVolume->GetLineage(target.item), target.item);
 }
 
 bool CBrowser::CanGoBack() const {
-    return GetBackEntry() < g_historyList.size();
+    return m_backEntry < g_historyList.size();
 }
 
 void CBrowser::OnBack() {
     if (!CanGoBack())
         return;
-    const std::size_t entry = GetBackEntry();
     // An entry that cannot be opened is passed all the same, so that it does not bar the way.
-    if (!GoTo(ParseLocationEntry(g_historyList[entry]).value_or(Location{}), Arrival::ByBack))
-        ++m_historyPos;
+    if (!GoTo(ParseLocationEntry(g_historyList[m_backEntry]).value_or(Location{}), Arrival::ByBack))
+        ++m_backEntry;
 }
 
 void CBrowser::GoToCurrentHit() {
@@ -248,35 +270,44 @@ void CBrowser::FillLevel(CAnnotatedVolume* volume, ItemNumber heading, int first
     m_host.OnLevelShown(firstRow, selectedRow);
 }
 
-void CBrowser::ShowDocument(CAnnotatedVolume& volume, ItemNumber item, int section,
-                            Arrival arrival) {
-    // Recording the document being left moves every entry down by one.
-    const std::size_t backEntry = GetBackEntry() + (m_bAddToHistory ? 1 : 0);
-    SetCurrentPosition(&volume, item);
-    if (arrival == Arrival::ByBack)
-        m_historyPos = backEntry;
-    m_curPosition = item;
+void CBrowser::ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path,
+                            ItemNumber document, int section, Arrival arrival) {
+    const ItemNumber position = path.back();
+    SetCurrentPosition(&volume, position, arrival == Arrival::ByBack);
+    m_path = std::move(path);
+    m_curPosition = position;
+    m_document = document;
     m_bAddToHistory = arrival != Arrival::ByBack;
     m_bHitShown = arrival != Arrival::ByContents;
     m_pathIsMarked = arrival != Arrival::ByContents;
-    m_pText = ReadDocumentText(volume, item);
-    m_pFigureList = BuildFigureList(volume, item);
+    m_pText = ReadDocumentText(volume, document);
+    m_pFigureList = BuildFigureList(volume, document);
     volume.Remembered().section = section;
-    if ((volume.GetNumber() == kPrimaryCareVolume && item >= 2) || IsDrugName(item))
-        FillTopicCombo(volume.GetFirstChild(volume.GetParent(item)));
+    if ((volume.GetNumber() == kPrimaryCareVolume && position >= 2) || IsDrugName(position))
+        FillTopicCombo(GetLevelStart(volume, GetLevelHeading()));
     m_host.OnDocumentShown(section);
 }
 
-void CBrowser::SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item) {
-    if (m_pCurVolume && m_bAddToHistory) {
+void CBrowser::SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item, bool byBack) {
+    const bool recorded = m_pCurVolume && m_bAddToHistory;
+    if (recorded)
         AddToHistory(*m_pCurVolume, m_curPosition, m_pCurVolume->Remembered().section);
-        m_historyPos = 0;
-    }
+    // Recording moves every entry down by one. Back goes on past the entry that it opens; else
+    // the document left is the previous one: the newest entry, or the one that Back had opened.
+    if (byBack)
+        m_backEntry += recorded ? 2 : 1;
+    else if (recorded)
+        m_backEntry = 0;
+    else if (m_bCameBack)
+        --m_backEntry;
+    m_bCameBack = byBack;
+
     m_pCurVolume = volume;
     m_path = volume ? volume->GetLineage(item) : std::vector<ItemNumber>{};
     if (volume)
         volume->Remembered().item = item;
     m_curPosition = kNoItem;
+    m_document = kNoItem;
     m_bAddToHistory = false;
     m_pathIsMarked = false;
     m_level = {};

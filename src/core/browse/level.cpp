@@ -11,12 +11,6 @@ constexpr int kEntriesPerBatch = 51;
 constexpr std::size_t kMaxPopupEntries = 20;
 constexpr std::size_t kMaxPopupTitle = 40;
 
-// What follows a heading without children is a later sibling of it or of an ancestor.
-ItemNumber GetLevelStart(const CVolume& volume, ItemNumber parent) {
-    const ItemNumber first = volume.GetFirstChild(parent);
-    return first == parent + 1 && volume.HasPrevSibling(first) ? kNoItem : first;
-}
-
 std::string ShortenForPopup(std::string title) {
     if (title.size() <= kMaxPopupTitle)
         return title;
@@ -27,6 +21,12 @@ std::string ShortenForPopup(std::string title) {
 }
 
 }  // namespace
+
+// What follows a heading without children is a later sibling of it or of an ancestor.
+ItemNumber GetLevelStart(const CVolume& volume, ItemNumber heading) {
+    const ItemNumber first = volume.GetFirstChild(heading);
+    return first == heading + 1 && volume.HasPrevSibling(first) ? kNoItem : first;
+}
 
 LevelRecord::LevelRecord(const CVolume& volume, ItemNumber parent) : m_volume(&volume) {
     const ItemNumber first = GetLevelStart(volume, parent);
@@ -65,9 +65,9 @@ std::vector<ItemNumber> ListSiblings(const CVolume& volume, ItemNumber first, st
     return items;
 }
 
-std::vector<ItemNumber> CollectLevelDocuments(const CVolume& volume, ItemNumber item) {
+std::vector<ItemNumber> CollectLevelDocuments(const CVolume& volume, ItemNumber heading) {
     std::vector<ItemNumber> documents;
-    for (item = volume.GetFirstChild(volume.GetParent(item));
+    for (ItemNumber item = GetLevelStart(volume, heading);
          IsItem(item) && documents.size() < kMaxSaveListItems; item = volume.GetNextSibling(item)) {
         if (volume.IsDocument(item))
             documents.push_back(item);

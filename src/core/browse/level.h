@@ -28,12 +28,17 @@ private:
     mutable std::vector<ItemNumber> m_items;
 };
 
+// The first entry of the level that `heading` opens: kNoItem for a heading without children, whose
+// next record belongs to another level.
+[[nodiscard]] ItemNumber GetLevelStart(const CVolume& volume, ItemNumber heading);
+
 // `first` and the siblings after it, at most `limit` in all.
 [[nodiscard]] std::vector<ItemNumber> ListSiblings(const CVolume& volume, ItemNumber first,
                                                    std::size_t limit = SIZE_MAX);
 
-// The documents of the item's level, at most kMaxSaveListItems.
-[[nodiscard]] std::vector<ItemNumber> CollectLevelDocuments(const CVolume& volume, ItemNumber item);
+// The documents of the level that `heading` opens, at most kMaxSaveListItems. Aliases count.
+[[nodiscard]] std::vector<ItemNumber> CollectLevelDocuments(const CVolume& volume,
+                                                            ItemNumber heading);
 
 struct PopupEntry {
     ItemNumber item;

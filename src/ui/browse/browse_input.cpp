@@ -171,9 +171,8 @@ void CBrowse::FindSubheading() {
     QString typed = m_subheadingEdit->text();
     while (!ToAnsi(typed))
         typed.chop(1);
-    const int index = m_browser.FindSubheading(ToAnsi(typed).value_or(""));
-    // The entry before it shows that none was missed.
-    m_contentsList->ScrollTo(index - 1, index > 0 ? 1 : 0);
+    const auto [firstRow, selectedRow] = m_browser.FindSubheading(ToAnsi(typed).value_or(""));
+    m_contentsList->ScrollTo(firstRow, selectedRow);
 }
 
 void CBrowse::OnPaneScrolled() {

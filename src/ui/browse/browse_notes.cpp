@@ -12,7 +12,9 @@
 namespace vexo {
 
 void CBrowse::OnNotes() {
-    EditNote(*m_browser.GetCurrentVolume(), m_browser.GetChosenDocument(), this);
+    // One note for each document, whichever index the reader came by.
+    CAnnotatedVolume& volume = *m_browser.GetCurrentVolume();
+    EditNote(volume, volume.ResolveAlias(m_browser.GetChosenDocument()), this);
     // The rows take their marks from the volume.
     m_pathList->Refill();
     m_contentsList->Refill();
@@ -33,7 +35,9 @@ void CBrowse::OnHistory() {
 
 void CBrowse::OnSaveOrPrint(CPendingList& list) {
     if (CanSaveOrPrint())
-        CSaveDlg(list, m_browser.GetCurrentVolume(), m_browser.GetChosenDocument(), this).DoModal();
+        CSaveDlg(list, m_browser.GetCurrentVolume(), m_browser.GetChosenDocument(),
+                 m_browser.GetChosenLevel(), this)
+            .DoModal();
     else
         vexo::EditList(list, this);
 }

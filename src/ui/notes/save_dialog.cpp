@@ -80,8 +80,13 @@ private:
 
 }  // namespace
 
-CSaveDlg::CSaveDlg(CPendingList& list, const CVolume* volume, ItemNumber item, QWidget* parent)
-    : CDialog(GetTexts(list).verb, parent), m_list(list), m_volume(volume), m_item(item) {
+CSaveDlg::CSaveDlg(CPendingList& list, const CVolume* volume, ItemNumber item, ItemNumber level,
+                   QWidget* parent)
+    : CDialog(GetTexts(list).verb, parent),
+      m_list(list),
+      m_volume(volume),
+      m_item(item),
+      m_level(level) {
     const ModeTexts& texts = GetTexts(list);
     QWidget* choices = AddChoices();
     QPushButton* now = AddButton(kNow, QString(texts.verb) + " &now", [this] { OnNow(); });
@@ -112,9 +117,8 @@ QWidget* CSaveDlg::AddChoices() {
     const bool hasDocument = m_item != kNoItem;
     const bool hasMatches = !g_pSearchState.m_pHits.empty();
     if (hasDocument) {
-        const ItemNumber section = m_volume->GetParent(m_item);
         grid->addWidget(new CTitleBox(Icon::Document, *m_volume, m_item, this), 0, 1);
-        grid->addWidget(new CTitleBox(Icon::Section, *m_volume, section, this), 1, 1);
+        grid->addWidget(new CTitleBox(Icon::Section, *m_volume, m_level, this), 1, 1);
     }
     m_document->setEnabled(hasDocument);
     m_section->setEnabled(hasDocument);
@@ -127,8 +131,8 @@ QWidget* CSaveDlg::AddChoices() {
 CSaveList CSaveDlg::CollectDocuments() const {
     CSaveList documents;
     for (const ItemNumber item :
-         m_section->isChecked() ? CollectLevelDocuments(*m_volume, m_item) : std::vector{m_item})
-        documents.AddUnique({m_volume->GetNumber(), m_volume->ResolveAlias(item)});
+         m_section->isChecked() ? CollectLevelDocuments(*m_volume, m_level) : std::vector{m_item})
+        documents.AddUnique({m_volume->GetNumber(), item});
     return documents;
 }
 

@@ -20,8 +20,10 @@ public:
     static constexpr int kMatches = 137;
     static constexpr int kEditList = 146;
 
-    // Of the current document; when the item is kNoItem there is none, and the volume may be null.
-    CSaveDlg(CPendingList& list, const CVolume* volume, ItemNumber item, QWidget* parent = nullptr);
+    // Of the current document and the heading of the level where it was found; when the item is
+    // kNoItem there is none, and the volume may be null.
+    CSaveDlg(CPendingList& list, const CVolume* volume, ItemNumber item, ItemNumber level,
+             QWidget* parent = nullptr);
 
 private:
     QWidget* AddChoices();
@@ -37,6 +39,7 @@ private:
     CPendingList& m_list;
     const CVolume* m_volume;
     ItemNumber m_item;
+    ItemNumber m_level;
     QRadioButton* m_document = nullptr;
     QRadioButton* m_section = nullptr;
     QRadioButton* m_matches = nullptr;

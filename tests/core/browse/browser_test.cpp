@@ -109,8 +109,9 @@ TEST_F(Browser, DescendsByEntriesAndClimbsByThePath) {
     m_browser.GoUpToLevel(1);
     m_browser.OpenEntry(1);
     m_browser.OpenEntry(1);
-    EXPECT_EQ(Path(), "/Textbook/Chapter/B") << "an alias shows where its target stands";
+    EXPECT_EQ(Path(), "/Textbook/Index/B") << "an alias stays where the reader found it";
     EXPECT_EQ(MarkupToPlainText(m_browser.GetText()), "Text of B");
+    EXPECT_EQ(m_browser.GetFigureList().size(), 4U);
 
     m_browser.GoUpToLevel(1);
     m_browser.OpenEntry(2);
@@ -184,15 +185,20 @@ TEST_F(Browser, TopicsBelongToTheSelectedDrugAlone) {
     m_browser.GoToIndex(IndexPosition::DrugNames);
     EXPECT_TRUE(m_browser.IsInIndex(IndexPosition::DrugNames));
     ASSERT_TRUE(m_browser.OffersSubheadingSearch());
-    EXPECT_EQ(m_browser.FindSubheading("a"), 0);
-    EXPECT_EQ(m_browser.FindSubheading("drug69"), 61);
-    EXPECT_EQ(m_browser.FindSubheading("zzz"), 61);
+    // An exact match comes to the top row; else the entry it would stand before, under the one
+    // before that.
+    using Place = CBrowser::ListPlace;
+    EXPECT_EQ(m_browser.FindSubheading("a"), (Place{0, 0}));
+    EXPECT_EQ(m_browser.FindSubheading("drug40"), (Place{32, 0}));
+    EXPECT_EQ(m_browser.FindSubheading("drug405"), (Place{32, 1}));
+    EXPECT_EQ(m_browser.FindSubheading("drug69"), (Place{61, 0}));
+    EXPECT_EQ(m_browser.FindSubheading("zzz"), (Place{60, 1}));
 
     m_browser.FillTopicsOfSelection();
     EXPECT_EQ(m_browser.GetTopics().size(), 2U);
     m_browser.SelectEntry(1, 0);
     EXPECT_THAT(m_browser.GetTopics(), IsEmpty());
-    EXPECT_EQ(m_browser.GetChosenDocument(), Item(17, "Use"));
+    EXPECT_EQ(FindVolume(17)->GetRecordValue(m_browser.GetChosenDocument()), Item(17, "Use"));
     EXPECT_EQ(ListPopupEntries(*FindVolume(17), Item(17, "names")).size(), 20U);
 }
 
