@@ -1,5 +1,7 @@
 #include "core/browse/browser.h"
 
+#include <functional>
+
 #include "core/browse/document_text.h"
 #include "core/notes/history.h"
 #include "core/search/search_state.h"
@@ -39,7 +41,8 @@ Volume Textbook() {
         deep = Heading("Down", {deep});
     return {16,
             "Textbook",
-            {chapter, Heading("Index", {Alias("A"), Alias("B")}), Heading("Empty"), deep}};
+            {chapter, Labelled(Heading("Index", {Alias("A"), Alias("B")}), "index"),
+             Heading("Empty"), deep}};
 }
 
 Volume Formulary() {
@@ -112,6 +115,9 @@ TEST_F(Browser, DescendsByEntriesAndClimbsByThePath) {
     EXPECT_EQ(Path(), "/Textbook/Index/B") << "an alias stays where the reader found it";
     EXPECT_EQ(MarkupToPlainText(m_browser.GetText()), "Text of B");
     EXPECT_EQ(m_browser.GetFigureList().size(), 4U);
+    EXPECT_EQ(m_browser.GetChosenLevel(), Item(16, "index"));
+    m_browser.GoUpToLevel(2);
+    EXPECT_EQ(Path(), "/Textbook/Index");
 
     m_browser.GoUpToLevel(1);
     m_browser.OpenEntry(2);
@@ -148,6 +154,31 @@ TEST_F(Browser, APlaceThatIsNotThereChangesNothing) {
     }
     m_browser.OnBack();
     EXPECT_EQ(Path(), "/Formulary/Drug names/Alphol/Use");
+}
+
+TEST_F(Browser, AHeadingWithoutChildrenOpensNothingHoweverItIsChosen) {
+    // The record after the empty heading is another chapter's.
+    Entry empty = Heading("Empty");
+    empty.label = "empty";
+    OpenDataSet(
+        {.volumes = {
+             {16, "Book", {Heading("Chapter", {Doc("A"), empty}), Heading("Other", {Doc("Z")})}}}});
+    const Location where{16, Item(16, "empty")};
+    const std::pair<const char*, std::function<void()>> kWays[] = {
+        {"hit or drill-down menu", [&] { m_browser.GoToHit(where); }},
+        {"link or bookmark", [&] { m_browser.GoToLocation(where); }},
+        {"topic box", [&] { m_browser.GoToTopic(1); }},
+        {"Back", [&] { m_browser.OnBack(); }},
+    };
+    for (const auto& [way, choose] : kWays) {
+        Open(16, "A");
+        ASSERT_EQ(m_browser.GetTopicTitle(1), "Empty");
+        g_historyList = {MakeLocationEntry("Empty", where)};
+        choose();
+        EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre("The document is not available."))
+            << way;
+        EXPECT_EQ(Path(), "/Book/Chapter/A") << way;
+    }
 }
 
 TEST_F(Browser, TitleSteppingPassesAliasesThatLeadBack) {

@@ -18,18 +18,19 @@ class Notes : public CDataSetTest {
 protected:
     static constexpr ItemNumber kDosage = 2;
     static constexpr ItemNumber kStorage = 3;
-    static constexpr ItemNumber kAlias = 4;
-    static constexpr ItemNumber kLongTitle = 5;
+    static constexpr ItemNumber kLongTitle = 4;
+    // Under another heading than its target.
+    static constexpr ItemNumber kAlias = 7;
 
     Notes() {
         Entry longTitle = Document("Long", "text");
         longTitle.source = std::string(600, 's');
-        const Entry drug =
-            Heading("Velcor", {Document("\x1C\x03"
-                                        "Dosage",
-                                        "text", "dosage"),
-                               Document("Storage", "text"), Alias("dosage"), longTitle});
-        OpenDataSet({.volumes = {{16, "Book", {drug}}}});
+        const Entry drug = Heading("Velcor", {Document("\x1C\x03"
+                                                       "Dosage",
+                                                       "text", "dosage"),
+                                              Document("Storage", "text"), longTitle});
+        const Entry index = Heading("Index", {Document("About", "text"), Alias("dosage")});
+        OpenDataSet({.volumes = {{16, "Book", {drug, index}}}});
     }
 
     static CAnnotatedVolume& Book() { return *FindVolume(16); }
