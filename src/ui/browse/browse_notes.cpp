@@ -29,7 +29,7 @@ void CBrowse::OnBookmark() {
 
 void CBrowse::OnHistory() {
     CHistoryDlg dialog(this);
-    if (dialog.DoModal() == kGoTo)
+    if (dialog.DoModal() == kGoTo && dialog.HasChosenRow())
         m_browser.GoToLocation(dialog.GetChosenLocation());
 }
 

@@ -10,6 +10,8 @@ class CHistoryDlg : public CDialog {
 public:
     explicit CHistoryDlg(QWidget* parent = nullptr);
 
+    // Go to ends the dialog even while no row is selected; then there is nothing to open.
+    [[nodiscard]] bool HasChosenRow() const { return m_list->GetSelectedRow() >= 0; }
     [[nodiscard]] std::optional<Location> GetChosenLocation() const {
         return m_list->GetSelectedLocation();
     }

@@ -206,6 +206,17 @@ TEST_F(NotesUi, BookmarksAndTheHistoryLeadBack) {
 
     Run(Command::Bookmark, [](QDialog& dialog) { Click(dialog, CBookmarkDlg::kDelete); });
     EXPECT_TRUE(g_bookmarkList.empty());
+
+    // Go to without a row ends the dialog, and nothing opens.
+    Run(Command::History, [](QDialog& dialog) {
+        auto& rows = Control<CPaintedList>(dialog, kLocationList);
+        QTest::mouseClick(rows.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          rows.visualItemRect(rows.item(0)).center());
+        ASSERT_EQ(rows.GetSelectedRow(), -1);
+        Click(dialog, kGoTo);
+    });
+    EXPECT_EQ(m_view->GetBrowser().GetCurrentVolume()->GetNumber(), kGout.volume);
+    EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
 }
 
 TEST_F(NotesUi, ALocationShowsItsVolumesIconOnlyWhileThatIsOpen) {
