@@ -24,6 +24,7 @@
 #include "ui/support/ui_test.h"
 #include "ui/toolkit/printer.h"
 #include "ui/toolkit/qt_canvas.h"
+#include "ui/widgets/virtual_list_box.h"
 
 namespace vexo {
 namespace {
@@ -35,6 +36,7 @@ using testing::Not;
 constexpr Location kDosage{17, 2};
 constexpr Location kStorage{17, 3};
 constexpr Location kGout{16, 1};
+constexpr Location kClass{17, 4};
 
 class NotesUi : public CUiTest {
 protected:
@@ -42,10 +44,11 @@ protected:
         using namespace mkdata;
         // The kept block straddles the end of the first page.
         const std::string body = NumberedLines(0, 40) + TC_KEEP + '\x14' + NumberedLines(40, 70);
-        const Entry drug =
-            Heading("Velcor", {Document("Dosage", body), Document("Storage", "Keep dry.")});
+        const Entry drug = Heading(
+            "Velcor", {Document("Dosage", body), Document("Storage", "Keep dry.", "storage")});
+        const Entry index = Heading("Class", {Alias("storage")});
         WriteDataSet("disc",
-                     {.volumes = {{17, "Drugs", {drug}, "Drug credit"},
+                     {.volumes = {{17, "Drugs", {drug, index}, "Drug credit"},
                                   {16, "Book", {Document("Gout", "It hurts.")}, "Book credit"}}});
         WriteDataLocation("disc");
         LoadTextMetric();
@@ -297,6 +300,28 @@ TEST_F(NotesUi, ThePrintListGoesToPaperAndIsEmptiedOnlyThen) {
                 testing::MatchesRegex("Page 2 40 41 [0-9 ]* 69 Storage Keep dry. Drug credit "
                                       "(—){13}Note(—){13} Below 25 °C "
                                       "Book Gout It hurts. Book credit"));
+}
+
+TEST_F(NotesUi, AnIndexEntryPrintsItsOwnLevelAsTheSection) {
+    m_view->GetBrowser().GoToPosition(kClass.volume, kClass.item);
+    auto& entries = Control<CVirtualListBox>(*m_view, kContentsList);
+    QTest::mouseClick(entries.viewport(), Qt::LeftButton, {}, entries.GetRowRect(0).center());
+    ChoosePdf("section.pdf");
+    Run(Command::Print, [](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kSection);
+        Click(dialog, CSaveDlg::kNow);
+    });
+    EXPECT_THAT(ReadPdf("section.pdf"), ElementsAre(HasSubstr("Storage Keep dry.")));
+
+    QTest::keyClick(&entries, Qt::Key_Return);
+    ASSERT_TRUE(m_view->GetBrowser().IsDocumentShown());
+    Run(Command::Save, [this](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kSection);
+        ChooseFile("entry");
+        Click(dialog, CSaveDlg::kNow);
+    });
+    EXPECT_THAT(ReadFile("entry.txt"),
+                testing::AllOf(HasSubstr("Keep dry."), Not(HasSubstr("39"))));
 }
 
 TEST_F(NotesUi, PrintItemRemovesItsRowOnlyOncePrinted) {
