@@ -1,6 +1,5 @@
 #include "ui/browse/browse_lists.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 
 #include "ui/widgets/row_painters.h"
@@ -100,19 +99,11 @@ void CTitleListBox::DrawItem(QPainter& painter, const QRect& rect, int index, st
     DrawTreeItem(painter, rect, item, selected);
 }
 
-bool CTitleListBox::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::MouseMove)
-        ShowHint(GetIndexAt(static_cast<QMouseEvent*>(event)->pos()));
-    else if (event->type() == QEvent::Leave)
-        ShowHint(kNoSelection);
-    return CVirtualListBox::viewportEvent(event);
-}
-
-void CTitleListBox::ShowHint(int index) {
+QString CTitleListBox::GetHint(QPoint point) const {
+    const int index = GetIndexAt(point);
     const bool drills =
         index != kNoSelection && !m_bListHasDocuments && m_browser.GetPopupSource(index);
-    QStatusTipEvent hint(drills ? "Click the right mouse button for subheadings" : "");
-    QApplication::sendEvent(this, &hint);
+    return drills ? "Click the right mouse button for subheadings" : "";
 }
 
 void CTitleListBox::contextMenuEvent(QContextMenuEvent* event) {

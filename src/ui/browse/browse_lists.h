@@ -34,6 +34,8 @@ public:
 
     // Starts on the browser's level.
     void ShowLevel(int firstRow, int selectedRow);
+    // For a point of the viewport; empty where there is none.
+    [[nodiscard]] QString GetHint(QPoint point) const;
 
 signals:
     // By the right button or the menu key; the entry has been selected.
@@ -43,12 +45,9 @@ protected:
     std::string GetItemText(int index) override;
     void DrawItem(QPainter& painter, const QRect& rect, int index, std::string_view text,
                   bool selected) override;
-    bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void ShowHint(int index);
-
     const CBrowser& m_browser;
     // The rows fetched so far, without their titles.
     std::map<int, BrowserRow> m_fetched;
