@@ -89,6 +89,14 @@ struct Totals {
     std::size_t lastDocument = 0;
 };
 
+// An index's entries are read in turn as the documents are, so title stepping covers them too.
+bool IsReadAsDocument(const Layout& layout, const Entry& entry) {
+    if (entry.kind != Kind::Alias)
+        return entry.kind == Kind::Document;
+    const Entry* target = layout.records.at(layout.Find(entry.target)).entry;
+    return target && target->kind == Kind::Document;
+}
+
 Totals Tally(const Layout& layout) {
     Totals totals;
     for (std::size_t item = 0; item < layout.records.size(); ++item) {
@@ -99,7 +107,7 @@ Totals Tally(const Layout& layout) {
         totals.largestText =
             std::max(totals.largestText, entry->title.size() + entry->source.size() +
                                              entry->author.size() + entry->body.size() + 4);
-        if (entry->kind == Kind::Document) {
+        if (IsReadAsDocument(layout, *entry)) {
             totals.firstDocument = totals.firstDocument == 0 ? item : totals.firstDocument;
             totals.lastDocument = item;
         }
