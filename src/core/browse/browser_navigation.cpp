@@ -50,6 +50,24 @@ ItemNumber FindDocumentOfPicture(const CVolume& volume, ItemNumber picture) {
     return volume.IsDocument(owner) ? owner : kNoItem;
 }
 
+// The path down to an entry through the heading whose level lists it: an index's entries may name
+// the index itself as their parent, above the heading they are listed under.
+std::vector<ItemNumber> GetEntryPath(const CVolume& volume, ItemNumber entry) {
+    ItemNumber first = entry;
+    for (ItemNumber steps = 0; steps < volume.GetRecordCount() && volume.HasPrevSibling(first);
+         ++steps) {
+        const ItemNumber previous = volume.GetPrevSibling(first);
+        if (!volume.IsValidItem(previous) || previous >= first)
+            break;
+        first = previous;
+    }
+    const ItemNumber heading = first - 1;
+    const bool listsIt = volume.IsHeading(heading) && GetLevelStart(volume, heading) == first;
+    std::vector<ItemNumber> path = volume.GetLineage(listsIt ? heading : volume.GetParent(entry));
+    path.push_back(entry);
+    return path;
+}
+
 // Makes the document the current hit if it is one.
 void SelectHit(VolumeNumber volume, ItemNumber item) {
     const std::vector<SearchHit>& hits = g_pSearchState.m_pHits;
@@ -153,7 +171,13 @@ bool CBrowser::GoTo(const Location& location, Arrival arrival) {
         m_host.ShowPictures(*volume, leaf);
         return false;
     }
-    ShowDocument(*volume, volume->GetLineage(document), document, location.section, arrival);
+    // Back returns to an index entry where the reader left it, in its index; everything else
+    // leads to the document where it stands itself.
+    const bool backToEntry =
+        arrival == Arrival::ByBack && volume->IsAlias(location.item) && document == leaf;
+    ShowDocument(*volume,
+                 backToEntry ? GetEntryPath(*volume, location.item) : volume->GetLineage(document),
+                 document, location.section, arrival);
     if (const std::optional<std::size_t> figure = FindFigure(m_pFigureList, leaf))
         m_host.OpenPicture(m_pFigureList, *figure);
     return true;

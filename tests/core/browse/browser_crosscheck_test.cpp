@@ -135,8 +135,18 @@ TEST_F(BrowserCrossCheck, AnAliasIsNamedByItsOwnParents) {
     EXPECT_EQ(m_browser.GetCurrentPosition(), kBelzelune + 1);
     EXPECT_EQ(g_historyList.at(0), "Indications index: Belzelune|11|14a|0");
 
-    // The history leads to the document that the alias stands for, where it stands itself.
+    // Back returns into the index, where stepping goes on among the entry's siblings.
     m_browser.OnBack();
+    EXPECT_EQ(m_browser.GetCurrentPosition(), kBelzelune);
+    EXPECT_EQ(PathRowTitle(1), "Cardiac arrest");
+    EXPECT_EQ(StripMarkup(m_browser.GetPathRow(2).title), "Indications index");
+    m_browser.StepTitle(Direction::Forward);
+    EXPECT_EQ(m_browser.GetCurrentPosition(), kBelzelune + 1);
+    EXPECT_EQ(PathRowTitle(1), "Cardiac arrest");
+
+    // The history's entry itself leads to the document that the alias stands for, where it
+    // stands itself.
+    m_browser.GoToLocation(ParseLocationEntry(g_historyList.back()));
     const ItemNumber target = volume.GetRecordValue(kBelzelune);
     EXPECT_EQ(m_browser.GetCurrentPosition(), target);
     EXPECT_EQ(StripMarkup(m_browser.GetPathRow(2).title), "Drug names");
