@@ -160,6 +160,8 @@ private:
 
     void PaintLine(Canvas& canvas, int line) const;
     [[nodiscard]] int FindPageEnd(int topLine) const;
+    // Below the line that is left to the page header.
+    [[nodiscard]] int CountPageLines(const Rect& area) const;
 
     void ScrollToLine(int line);
     void ShowHit(int line);
@@ -182,6 +184,8 @@ private:
     // position does not creep while a window is dragged to another size.
     std::size_t m_readingOffset = 0;
     bool m_pageIsEmpty = true;
+    // That a whole page takes, on a printer.
+    int m_nPageLines = 0;
 
     TextPos m_selStart;
     TextPos m_selEnd;

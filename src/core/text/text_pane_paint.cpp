@@ -139,18 +139,33 @@ int CTextPane::Print(int topLine) {
     return end - topLine;
 }
 
-// The first line that the page does not take.
+// The first line that the page does not take. A page ends before a keep block that would run
+// past it, unless the block is longer than a whole page: that one fills pages from where it stands.
 int CTextPane::FindPageEnd(int topLine) const {
-    const int room = (m_textRect.Height() - kTextTopMargin) / m_nLineHeight - 1;
-    const int end = topLine + std::max(room, m_pageIsEmpty ? 1 : 0);
-    if (end >= GetLineCount())
-        return std::max(topLine, GetLineCount());
-    if (!m_layout.lines[end].keepWithNext)
+    const int end = topLine + std::max(CountPageLines(m_textRect), m_pageIsEmpty ? 1 : 0);
+    const int count = GetLineCount();
+    if (end >= count)
+        return std::max(topLine, count);
+    const auto keeps = [&](int line) { return m_layout.lines[line].keepWithNext; };
+    if (end == 0 || !keeps(end - 1))
         return end;
-    int last = end - 1;
-    while (last > topLine && m_layout.lines[last].keepWithNext)
-        --last;
-    return last > topLine ? last + 1 : end;
+
+    int first = end - 1;
+    while (first > 0 && keeps(first - 1))
+        --first;
+    int last = end;
+    while (last + 1 < count && keeps(last))
+        ++last;
+    if (last - first + 1 > m_nPageLines)
+        return end;
+    if (first > topLine)
+        return first;
+    // The block stands below another text: it goes to a page of its own.
+    return m_pageIsEmpty ? end : topLine;
+}
+
+int CTextPane::CountPageLines(const Rect& area) const {
+    return (area.Height() - kTextTopMargin) / m_nLineHeight - 1;
 }
 
 }  // namespace vexo

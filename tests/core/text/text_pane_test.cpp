@@ -241,12 +241,44 @@ TEST_F(PrintingPane, ContinuesATextAndFollowsItWithTheNext) {
     EXPECT_THAT(Print(0, 1), ElementsAre("no room"));
 }
 
-TEST_F(PrintingPane, MovesAKeepBlockToTheNextPageUnlessItFillsOne) {
-    m_pane.Layout(NumberedLines(0, 2) + "\x1E\x07" + NumberedLines(2, 12));
-    SetRows(5);
+// Pages of four lines, and lines 0 to 11 with a keep code on one of them.
+TEST_F(PrintingPane, EndsAPageBeforeAKeepBlockThatDoesNotFitUnlessItIsLongerThanAPage) {
+    const struct {
+        const char* what;
+        int line;
+        char keep;
+        std::vector<int> pages;  // the lines of each
+    } kCases[] = {
+        {"2 across the page end", 3, 2, {3, 4, 4, 1}},
+        {"3 across the page end", 2, 3, {2, 4, 4, 2}},
+        {"-2 across the page end", 4, -2, {3, 4, 4, 1}},
+        {"-3 across the page end", 4, -3, {2, 4, 4, 2}},
+        {"3 within the page", 1, 3, {4, 4, 4}},
+        {"2 ending at the page end", 2, 2, {4, 4, 4}},
+        {"-3 starting a page", 6, -3, {4, 4, 4}},
+        {"as long as a page", 2, 4, {2, 4, 4, 2}},
+        {"longer than a page", 2, 7, {4, 4, 4}},
+    };
+    for (const auto& [what, line, keep, pages] : kCases) {
+        m_pane.Layout(NumberedLines(0, line) + "\x1E" + keep + NumberedLines(line, 12));
+        std::vector<int> printed;
+        for (int top = 0; top < m_pane.GetLineCount(); top += printed.back()) {
+            SetRows(5);
+            printed.push_back(m_pane.Print(top));
+        }
+        EXPECT_EQ(printed, pages) << what;
+    }
+}
+
+// Pages of six lines; what follows two lines has room for two more.
+TEST_F(PrintingPane, StartsAPageForAKeepBlockBelowAnotherText) {
+    SetRows(7);
+    m_pane.Layout(NumberedLines(0, 2));
+    EXPECT_THAT(Print(0, 2), ElementsAre("0", "1"));
+    m_pane.Layout("\x1E\x03" + NumberedLines(0, 3));
+    EXPECT_THAT(Print(0, 0), ElementsAre("- continued -"));
+    m_pane.Layout("\x1E\x07" + NumberedLines(0, 7));
     EXPECT_THAT(Print(0, 2), ElementsAre("0", "1", "- continued -"));
-    SetRows(5);
-    EXPECT_THAT(Print(2, 4), ElementsAre("2", "3", "4", "5", "- continued -"));
 }
 
 }  // namespace
