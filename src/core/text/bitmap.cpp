@@ -27,6 +27,8 @@ enum class Compression : std::uint32_t { None = 0, RunLength8 = 1, RunLength4 = 
 
 // In run-length coded rows, what may follow a count of 0. Higher values count plain pixels.
 enum Escape : unsigned { kEndOfRow = 0, kEndOfBitmap = 1, kMove = 2 };
+// The most pixels that a run or a stretch of plain pixels can set, for each two bytes it takes.
+constexpr std::uint64_t kMostPixelsPerPair = 255;
 
 struct PackedDib {
     unsigned width = 0;
@@ -123,7 +125,10 @@ Dib DecodePlainRows(const PackedDib& dib) {
     return std::make_shared<Image>(std::move(image));
 }
 
+// A header that claims more pixels than its runs could set is damaged, and must not size the image.
 Dib DecodeRunLengthRows(const PackedDib& dib) {
+    if (std::uint64_t{dib.width} * dib.height > dib.rows.size() / 2 * kMostPixelsPerPair)
+        return nullptr;
     Image image = MakeBlankImage(dib);
     std::string_view rest = dib.rows;
     const auto take = [&rest](std::size_t count) {

@@ -76,6 +76,22 @@ TEST(Bitmap, RefusesImpossibleHeaders) {
         EXPECT_FALSE(DecodeBitmapFile(MakeFile(header, "\0\1"s + std::string(64, '\0'))));
 }
 
+TEST(Bitmap, RefusesRunsThatCannotSetAsManyPixelsAsTheHeaderClaims) {
+    // 1 KB: 170 rows of 510 pixels, then the end. Its 511 pairs could set 130305 pixels.
+    std::string runs;
+    for (int row = 0; row < 170; ++row)
+        runs += "\xFF\1\xFF\1\0\0"s;
+    runs += "\0\1"s;
+    const auto decode = [&](std::uint32_t width, std::uint32_t height) {
+        return DecodeBitmapFile(MakeFile({width, height, 8, 1, 0}, runs));
+    };
+    EXPECT_FALSE(decode(32767, 1024));
+    EXPECT_FALSE(decode(510, 256));
+    const Dib dib = decode(510, 255);
+    ASSERT_TRUE(dib);
+    EXPECT_EQ(dib->pixels.back(), 0xFF000001);
+}
+
 using LzDib = CSandboxTest;
 
 TEST_F(LzDib, LoadsFromThePositionOfAFile) {
