@@ -161,16 +161,18 @@ private:
         }
     }
 
+    // A legend that ends beside its picture leaves room for the picture's last row, its frame
+    // and a margin below.
     void SetSize() {
         Size& size = m_layout.size;
         size = {size.width + kSideMargin, GetY()};
+        for (const PlacedPicture& picture : m_layout.pictures)
+            size.height = std::max(size.height, picture.rect.bottom + kTextTopMargin);
         if (m_pictures.empty() || !m_pictures.front())
             return;
         const Size first = m_pictures.front()->size;
         if (first.width > size.width)
             size.width = first.width + 2 * kSideMargin;
-        if (first.height > size.height)
-            size.height = first.height + 2 * kTextTopMargin;
     }
 
     Canvas& m_canvas;

@@ -84,6 +84,13 @@ TEST_F(Layout, FlowsBesideAPictureWhereThereIsRoom) {
     EXPECT_EQ(narrow.size, (Size{162, 130}));
 }
 
+TEST_F(Layout, LeavesRoomBelowAPictureForItsFrameWhereTheLegendEndsBesideIt) {
+    const std::vector pictures{MakePicture(50, 36)};
+    EXPECT_EQ(LayOut(PictureCode('1') + "a", 400, pictures).size.height, 4 + 36 + 4);
+    EXPECT_EQ(LayOut("a\r\n" + PictureCode('1') + "b", 400, pictures).size.height, 4 + 18 + 36 + 4);
+    EXPECT_EQ(LayOut(PictureCode('1') + NumberedLines(0, 3), 400, pictures).size.height, 58);
+}
+
 TEST_F(Layout, StacksPicturesAndIgnoresCodesThatNameNone) {
     const std::vector pictures{MakePicture(50, 40), MakePicture(60, 30)};
     const TextLayout layout =
