@@ -78,6 +78,8 @@ void CTextPane::PaintLine(Canvas& canvas, int line) const {
     DrawRuns(canvas, runs, y, m_colors, box);
 }
 
+// Every y of the layout, its top margin included, is scaled alike, so that the last line ends
+// inside the area.
 void CTextPane::PaintOverview(Canvas& canvas) const {
     canvas.FillRect(m_textRect, m_colors.back);
 
@@ -85,17 +87,12 @@ void CTextPane::PaintOverview(Canvas& canvas) const {
     const auto toX = [&](int x) {
         return m_textRect.left + Scale(x, m_textRect.Width(), whole.width);
     };
-    const auto toHeight = [&](int height) {
-        return Scale(height, m_textRect.Height(), whole.height);
-    };
-    const int top = m_textRect.top + (m_text.empty() ? 0 : kTextTopMargin);
-    const auto toY = [&](int line) {
-        return top + Scale(line, m_textRect.Height(), GetLineCount());
+    const auto toY = [&](int y) {
+        return m_textRect.top + Scale(y, m_textRect.Height(), whole.height);
     };
 
     for (const auto& [dib, line, rect] : m_layout.pictures) {
-        const Rect target{toX(rect.left), toY(line), toX(rect.right),
-                          toY(line) + toHeight(rect.Height())};
+        const Rect target{toX(rect.left), toY(rect.top), toX(rect.right), toY(rect.bottom)};
         DrawPackedDib(canvas, target, dib, dib->GetRect());
         FramePicture(canvas, target, m_textRect);
     }
@@ -103,8 +100,9 @@ void CTextPane::PaintOverview(Canvas& canvas) const {
     const Size lineSize{whole.width, m_nLineHeight};
     const Rect lineRect = Rect::At({}, lineSize);
     for (int line = 0; line < GetLineCount(); ++line) {
-        const Rect target = Rect::At({m_textRect.left, toY(line)},
-                                     {m_textRect.Width(), toHeight(m_nLineHeight) + 1});
+        const int top = toY(kTextTopMargin + line * m_nLineHeight);
+        const int bottom = toY(kTextTopMargin + (line + 1) * m_nLineHeight);
+        const Rect target{m_textRect.left, top, m_textRect.right, std::max(bottom, top + 1)};
         canvas.DrawStretched(lineSize, target, [&] {
             DrawRuns(canvas, PlaceLine(line, 0, lineRect), 0, m_colors, lineRect);
         });

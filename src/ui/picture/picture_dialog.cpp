@@ -116,10 +116,15 @@ QLayout* CPictureDlg::AddScrollBars(const PictureLayout& layout, QBoxLayout& but
     connect(zoomOut, &QCheckBox::toggled, m_pView, &CPictureView::SetZoomedOut);
     connect(m_pView, &CPictureView::FrameDoubleClicked, zoomOut, &QCheckBox::toggle);
 
+    // The overview has no bars. Their room stays, so that the view keeps the size that the frame
+    // in it is measured by.
     const auto add = [&](int id, Qt::Orientation orientation, int row, int column) {
         auto* bar = Add<QScrollBar>(id, orientation);
+        QSizePolicy policy = bar->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        bar->setSizePolicy(policy);
         grid->addWidget(bar, row, column);
-        connect(zoomOut, &QCheckBox::toggled, bar, &QWidget::setDisabled);
+        connect(zoomOut, &QCheckBox::toggled, bar, &QWidget::setHidden);
         return bar;
     };
     m_pView->AttachScrollBars(layout.vertBar ? add(kVertBar, Qt::Vertical, 0, 1) : nullptr,

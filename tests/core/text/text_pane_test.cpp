@@ -82,9 +82,10 @@ TEST_F(TextPane, OverviewShowsEveryLineWhereverItIsScrolled) {
     m_pane.SetScrollPos({50, 900});
     m_pane.PaintOverview(m_canvas);
     ASSERT_EQ(m_canvas.stretches.size(), 200U);
-    EXPECT_EQ(m_canvas.stretches[100], (Rect{0, 204, 100, 206}));
+    EXPECT_EQ(m_canvas.stretches[100], (Rect{0, 200, 100, 202}));
+    EXPECT_EQ(m_canvas.stretches.back(), (Rect{0, 398, 100, 400}));
     EXPECT_EQ(m_canvas.texts[100].corner, (Point{170, 0}));
-    EXPECT_THAT(m_canvas.pictures, ElementsAre(Picture{{0, 0, 158, 180}, {2, 204, 79, 223}}));
+    EXPECT_THAT(m_canvas.pictures, ElementsAre(Picture{{0, 0, 158, 180}, {2, 200, 79, 220}}));
 }
 
 TEST_F(TextPane, StepsThroughHits) {

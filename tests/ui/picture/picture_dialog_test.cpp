@@ -40,7 +40,16 @@ TEST_F(PictureDialog, TheOverviewLeadsToAnyPartOfALargePicture) {
     EXPECT_FALSE(monograph.geometry().intersects(zoomOut.geometry()));
 
     auto* view = dialog.findChild<CPictureView*>();
+    const QSize viewSize = view->size();
+    const auto barsShown = [&] {
+        return Control(dialog, CPictureDlg::kVertBar).isVisible() &&
+               Control(dialog, CPictureDlg::kHorzBar).isVisible();
+    };
+    ASSERT_TRUE(barsShown());
     Click(dialog, CPictureDlg::kZoomOut);
+    EXPECT_FALSE(Control(dialog, CPictureDlg::kVertBar).isVisible());
+    EXPECT_FALSE(Control(dialog, CPictureDlg::kHorzBar).isVisible());
+    EXPECT_EQ(view->size(), viewSize);
     EXPECT_NEAR(view->GetZoomFrame()->width(), view->width() * view->width() / 1612, 1);
     QTest::mousePress(view, Qt::LeftButton, {}, {10, 10});
     QTest::mouseMove(view, {700, 700});
@@ -53,6 +62,7 @@ TEST_F(PictureDialog, TheOverviewLeadsToAnyPartOfALargePicture) {
     ASSERT_TRUE(zoomOut.isChecked());
     QTest::mouseDClick(view, Qt::LeftButton, {}, view->GetZoomFrame()->center());
     EXPECT_FALSE(zoomOut.isChecked());
+    EXPECT_TRUE(barsShown());
     const auto& down = Control<QScrollBar>(dialog, CPictureDlg::kVertBar);
     EXPECT_EQ(down.value(), down.maximum());
     EXPECT_NEAR(view->GetPane().GetScrollPos().x, 1612 - view->width() - 208, 15);
