@@ -4,12 +4,13 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QKeyEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "platform/prompter.h"
 #include "ui/toolkit/ansi.h"
@@ -24,16 +25,25 @@ namespace {
 std::unique_ptr<QPrinter> g_printer;
 std::function<bool(QPrinter&)> g_printDialog;
 
-class CPrintSetupDlg : public QPageSetupDialog {
+// The print dialog as a form that prints nothing: it chooses the printer, and through the
+// printer's properties the paper, the orientation and the margins, for every later printout.
+class CPrintSetupDlg : public QPrintDialog {
 public:
-    using QPageSetupDialog::QPageSetupDialog;
+    CPrintSetupDlg(QPrinter& printer, QWidget* parent) : QPrintDialog(&printer, parent) {
+        setWindowTitle("Print Setup");
+        setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        if (auto* buttons = findChild<QDialogButtonBox*>()) {
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                ok->setText("OK");
+        }
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_F1)
             ShowHelpContext(HelpContext::PrintSetup);
         else
-            QPageSetupDialog::keyPressEvent(event);
+            QPrintDialog::keyPressEvent(event);
     }
 };
 
@@ -90,8 +100,7 @@ bool PrintPages(std::string_view jobTitle, const PagePrinter& printPages) {
 }
 
 void ShowPrintSetup() {
-    CPrintSetupDlg dialog(&GetPrinter(), GetDialogOwner());
-    dialog.setWindowTitle("Print Setup");
+    CPrintSetupDlg dialog(GetPrinter(), GetDialogOwner());
     dialog.exec();
 }
 

@@ -1,11 +1,13 @@
 // The dialogs, as the browse view runs them.
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 
 #include "core/base/settings.h"
 #include "core/notes/history.h"
@@ -322,6 +324,45 @@ TEST_F(NotesUi, AnIndexEntryPrintsItsOwnLevelAsTheSection) {
     });
     EXPECT_THAT(ReadFile("entry.txt"),
                 testing::AllOf(HasSubstr("Keep dry."), Not(HasSubstr("39"))));
+}
+
+TEST_F(NotesUi, PrintSetupChoosesThePrinterOfEveryLaterPrintout) {
+    GoTo(kGout);
+    const auto press = [](QDialog& dialog, QDialogButtonBox::StandardButton button) {
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(button), Qt::LeftButton);
+    };
+    const auto setUp = [&](const QString& name, QDialogButtonBox::StandardButton button) {
+        Run(Command::PrintSetup, [&](QDialog& dialog) {
+            ASSERT_TRUE(dialog.findChild<QDialogButtonBox*>()) << "no printer to choose";
+            EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text(),
+                      "OK");
+            dialog.findChild<QLineEdit*>("filename")
+                ->setText(QString::fromStdString(m_directory / name.toStdString()));
+            press(dialog, button);
+        });
+    };
+    // Prints the document with the print dialog as it comes.
+    const auto printNow = [&](const QString& expected) {
+        OnNextDialog([](QDialog& dialog) {
+            Click(dialog, CSaveDlg::kDocument);
+            Click(dialog, CSaveDlg::kNow);
+        });
+        OnNextDialog([&](QDialog& dialog) {
+            EXPECT_THAT(dialog.findChild<QLineEdit*>("filename")->text().toStdString(),
+                        testing::EndsWith(expected.toStdString()));
+            press(dialog, QDialogButtonBox::Ok);
+        });
+        m_view->Run(Command::Print);
+    };
+
+    setUp("setup.pdf", QDialogButtonBox::Ok);
+    printNow("setup.pdf");
+    EXPECT_THAT(ReadPdf("setup.pdf"), ElementsAre(HasSubstr("It hurts.")));
+    std::filesystem::remove("setup.pdf");
+    setUp("other.pdf", QDialogButtonBox::Cancel);
+    printNow("setup.pdf");
+    EXPECT_TRUE(std::filesystem::exists("setup.pdf"));
+    EXPECT_FALSE(std::filesystem::exists("other.pdf"));
 }
 
 TEST_F(NotesUi, PrintItemRemovesItsRowOnlyOncePrinted) {
