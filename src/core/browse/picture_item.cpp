@@ -68,11 +68,9 @@ PictureItem ReadPictureItem(const CVolume& volume, ItemNumber item) {
 }
 
 PictureItem ReadAboutItem(std::string_view name, std::string title) {
-    CBufferedFile file(LocateDataFile(std::string(name) + (g_numColors >= 256 ? ".lz8" : ".lz4")),
-                       OpenMode::Read);
     return {.title = std::move(title),
             .text = PlaceFirstPicture("Version 6.0").append(TC_BREAK),
-            .picture = LoadLzDib(file)};
+            .picture = LoadPictureFile(name)};
 }
 
 void StartMoleculeViewer(std::string_view molecule) {

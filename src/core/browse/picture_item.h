@@ -27,7 +27,8 @@ struct PictureItem {
 // A figure or structure whose data is damaged comes as its legend alone.
 [[nodiscard]] PictureItem ReadPictureItem(const CVolume& volume, ItemNumber item);
 
-// The data file `name`.lz8, or .lz4 on a screen with few colours, with the program's version.
+// The program's own picture `name` (see LoadPictureFile) with the program's version. Without the
+// picture the version stands alone.
 [[nodiscard]] PictureItem ReadAboutItem(std::string_view name, std::string title);
 
 // Hands the file to the outside viewer, or tells the user that this could not be started.

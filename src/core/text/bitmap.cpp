@@ -3,6 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "core/base/buffered_file.h"
+#include "core/base/locator.h"
+#include "core/base/settings.h"
 #include "core/volume/lzari.h"
 #include "core/volume/volume.h"
 #include "platform/bytes.h"
@@ -187,6 +190,19 @@ Dib LoadLzDib(CBufferedFile& file) {
 
 Dib LoadLzDib(const CVolume& volume) {
     return DecodeBitmapFile(volume.DecodeData().value_or(""));
+}
+
+Dib LoadPictureFile(std::string_view name) {
+    constexpr unsigned kFullColors = 256;
+    std::optional<std::string> path;
+    if (g_numColors >= kFullColors)
+        path = ProbeDataFile(std::string(name) + ".lz8");
+    if (!path)
+        path = ProbeDataFile(std::string(name) + ".lz4");
+    if (!path)
+        return nullptr;
+    CBufferedFile file(*path, OpenMode::Read);
+    return LoadLzDib(file);
 }
 
 void DrawPackedDib(Canvas& canvas, const Rect& target, const Dib& dib, const Rect& source) {

@@ -22,6 +22,11 @@ using Dib = std::shared_ptr<const Image>;
 [[nodiscard]] Dib LoadLzDib(CBufferedFile& file);
 [[nodiscard]] Dib LoadLzDib(const CVolume& volume);
 
+// One of the program's own pictures, which only decorate: `name`.lz8 on a screen of 256 colours or
+// more, or `name`.lz4 when that one is missing or the screen has fewer. Null, with nothing asked or
+// told, when neither is there.
+[[nodiscard]] Dib LoadPictureFile(std::string_view name);
+
 // Stretches `source`, counted from the picture's top left, onto `target`. Null draws nothing.
 void DrawPackedDib(Canvas& canvas, const Rect& target, const Dib& dib, const Rect& source);
 

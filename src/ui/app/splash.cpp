@@ -2,9 +2,7 @@
 
 #include <QPainter>
 
-#include "core/base/buffered_file.h"
 #include "core/base/locator.h"
-#include "core/base/settings.h"
 #include "core/text/bitmap.h"
 #include "ui/toolkit/qt_canvas.h"
 
@@ -13,9 +11,7 @@ namespace vexo {
 std::unique_ptr<CSplashDlg> CSplashDlg::ShowIfPresent() {
     if (!ProbeDataFile("splash.lz4"))
         return nullptr;
-    CBufferedFile file(LocateDataFile(g_numColors >= 256 ? "splash.lz8" : "splash.lz4"),
-                       OpenMode::Read);
-    const Dib dib = LoadLzDib(file);
+    const Dib dib = LoadPictureFile("splash");
     if (!dib)
         return nullptr;
 

@@ -87,12 +87,21 @@ TEST_F(PictureItems, HandsTheViewerOneFullPathOrSaysThatItIsMissing) {
               "1:" + (std::filesystem::current_path() / "my disc/MOLECULS/a; b.xyz").string());
 }
 
-TEST_F(PictureItems, TheAboutPictureSuitsTheScreensColours) {
+TEST_F(PictureItems, TheAboutPictureSuitsTheScreensColoursAndMayBeMissing) {
     WriteFile("about.lz8", mkdata::LzariEncode(PlainBitmap({8, 8})));
     WriteFile("about.lz4", mkdata::LzariEncode(PlainBitmap({4, 4})));
     EXPECT_EQ(ReadAboutItem("about", "").picture->size.width, 8);
     g_numColors = 16;
     EXPECT_EQ(ReadAboutItem("about", "").picture->size.width, 4);
+
+    g_numColors = 256;
+    std::filesystem::remove("about.lz8");
+    EXPECT_EQ(ReadAboutItem("about", "").picture->size.width, 4);
+    std::filesystem::remove("about.lz4");
+    const PictureItem alone = ReadAboutItem("about", "");
+    EXPECT_FALSE(alone.picture);
+    EXPECT_EQ(alone.text, kPlaced + "Version 6.0\r\n");
+    EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
 }
 
 class PictureLayouts : public CSandboxTest {

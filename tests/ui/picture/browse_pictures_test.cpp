@@ -1,11 +1,15 @@
 // The picture windows, as the view and the Windows menu use them.
+#include <filesystem>
+
 #include <QMenu>
 
 #include "core/base/settings.h"
 #include "support/picture_entries.h"
+#include "ui/app/splash.h"
 #include "ui/notes/save_dialog.h"
 #include "ui/notes/save_list_dialog.h"
 #include "ui/picture/choose_picture_dialog.h"
+#include "ui/picture/picture_view.h"
 #include "ui/support/app_test.h"
 #include "ui/widgets/painted_list.h"
 
@@ -157,6 +161,33 @@ TEST_F(TitlePictures, ThePreferencesMenuTurnsThemOffAndOn) {
     EXPECT_EQ(ReadPreference(kSkipTitlesKey), "TRUE");
     Browser().OpenEntry(0);
     Start();
+}
+
+// The sample without its 256-colour pictures, and without either logo.
+TEST_F(TitlePictures, AMissingPictureFileLeavesAWindowWithoutItsPicture) {
+    namespace fs = std::filesystem;
+    fs::copy(VEXO_SAMPLE_DIR, "disc", fs::copy_options::recursive);
+    for (const char* name : {"splash.lz8", "logo.lz8", "logo.lz4", "about.lz8"})
+        ASSERT_TRUE(fs::remove(fs::path("disc/data") / name)) << name;
+    WriteDataLocation("disc");
+    WritePreferences({{kSkipTitlesKey, "FALSE"}});
+    g_numColors = 256;
+    EXPECT_TRUE(CSplashDlg::ShowIfPresent());
+
+    for (const auto& [title, pictures] :
+         {std::pair{"VEXO", 0U}, {"Orvel Textbook of Primary Care", 1U}, {"About VEXO", 1U}}) {
+        OnNextDialog([title, pictures](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), title);
+            EXPECT_EQ(dialog.findChild<CPictureView*>()->GetPane().GetLayout().pictures.size(),
+                      pictures)
+                << title;
+            Click(dialog, CPictureDlg::kClose);
+        });
+    }
+    Start();
+    Browser().OpenEntry(0);
+    Choose(Command::About);
+    EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
 }
 
 }  // namespace
