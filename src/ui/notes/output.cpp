@@ -1,9 +1,11 @@
 #include "ui/notes/output.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 #include "core/notes/print_job.h"
 #include "core/notes/text_export.h"
@@ -14,11 +16,37 @@
 namespace vexo {
 namespace {
 
+// Proposes "*.txt". A name with a wildcard, that one or another that is typed, is no file: it
+// chooses the files that are listed.
+class CTextFileDialog : public QFileDialog {
+public:
+    CTextFileDialog()
+        : QFileDialog(GetDialogOwner(), "Save As", {}, "Text Files (*.txt);;All Files (*)") {
+        setAcceptMode(AcceptSave);
+        setDefaultSuffix("txt");
+        selectFile("*.txt");
+    }
+
+    void accept() override {
+        const QString name = QFileInfo(selectedFiles().value(0)).fileName();
+        if (!name.contains(QRegularExpression("[*?[]")))
+            return QFileDialog::accept();
+        const QStringList filters = nameFilters();
+        const auto known = std::ranges::find_if(
+            filters, [&](const QString& filter) { return filter.endsWith('(' + name + ')'); });
+        if (known != filters.end()) {
+            selectNameFilter(*known);
+        } else {
+            setNameFilters(filters + QStringList(name));
+            selectNameFilter(name);
+        }
+        selectFile(name);
+    }
+};
+
 std::optional<std::string> PromptTextFile() {
     const CNormalCursor cursor;
-    QFileDialog dialog(GetDialogOwner(), "Save As", {}, "Text Files (*.txt);;All Files (*)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("txt");
+    CTextFileDialog dialog;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFiles().value(0).toStdString();

@@ -259,6 +259,30 @@ TEST_F(NotesUi, TheSaveListIsEditedOnACopyAndEmptiedOnlyBySaving) {
     EXPECT_FALSE(m_view->IsEnabled(Command::SaveList));
 }
 
+TEST_F(NotesUi, TheFileDialogProposesTextFilesAndTakesAPatternForAFilter) {
+    OnNextDialog([](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kDocument);
+        Click(dialog, CSaveDlg::kNow);
+    });
+    OnNextDialog([](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        auto* name = files.findChild<QLineEdit*>("fileNameEdit");
+        EXPECT_EQ(name->text(), "*.txt");
+        for (const char* pattern : {"*.txt", "*.d?c"}) {
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, pattern);
+            QTest::keyClick(name, Qt::Key_Return);
+            ASSERT_TRUE(files.isVisible()) << pattern;
+            EXPECT_THAT(files.selectedNameFilter().toStdString(), HasSubstr(pattern));
+        }
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, "dosage");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    m_view->Run(Command::Save);
+    EXPECT_THAT(ReadFile("dosage.txt"), HasSubstr("Velcor"));
+}
+
 TEST_F(NotesUi, MatchesCanBeSavedWithoutADocumentAndAFullListSaysSo) {
     m_view->GetBrowser().ShowStartScreen();
     g_pSearchState.m_pHits = {{9, kGout.volume, kGout.item}};
