@@ -1,8 +1,11 @@
 // What the browser needs of the sample data set that the build has made.
+#include "core/base/locator.h"
 #include "core/base/settings.h"
 #include "core/base/text_codes.h"
+#include "core/browse/picture_item.h"
 #include "core/db/db_table.h"
 #include "platform/ascii.h"
+#include "platform/path.h"
 #include "support/data_fixture.h"
 
 namespace vexo {
@@ -64,6 +67,27 @@ TEST_F(Sample, ImprintsLeadThroughAPictureToTheirMonograph) {
         EXPECT_THAT(drugs.GetRecord(picture).body,
                     HasSubstr(StyleCode(TS_LINK) + "11|" + ToHex(monograph) + "|"));
     }
+}
+
+TEST_F(Sample, EveryStructureIsAFileThatAFullInstallationCopies) {
+    const std::optional<std::string> directory = FindUnderLocation(ReadDataLocation(), "moleculs");
+    ASSERT_TRUE(directory);
+    std::vector<std::string> copied;
+    for (const DirectoryEntry& file : FindFiles(JoinPath(*directory, "*.m3d")))
+        copied.push_back(file.name);
+    int structures = 0;
+    for (const auto& volume : GetVolumes()) {
+        for (ItemNumber item = 1; volume->IsValidItem(item); ++item) {
+            if (!(volume->GetNodeType(item) & (NT_GRAPHIC | NT_GRAPHIC2)))
+                continue;
+            if (const std::optional<std::string> molecule =
+                    ReadPictureItem(*volume, item).molecule) {
+                EXPECT_THAT(copied, Contains(*molecule));
+                ++structures;
+            }
+        }
+    }
+    EXPECT_GT(structures, 0);
 }
 
 TEST_F(Sample, EveryDrugNameHasARowThatLeadsToItsMonograph) {
