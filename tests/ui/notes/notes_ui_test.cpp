@@ -264,8 +264,10 @@ TEST_F(NotesUi, TheFileDialogProposesTextFilesAndTakesAPatternForAFilter) {
         Click(dialog, CSaveDlg::kDocument);
         Click(dialog, CSaveDlg::kNow);
     });
-    OnNextDialog([](QDialog& dialog) {
+    OnNextDialog([this](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
+        // It opens where the last one was left, which an earlier test has removed.
+        files.setDirectory(QString::fromStdString(m_directory));
         auto* name = files.findChild<QLineEdit*>("fileNameEdit");
         EXPECT_EQ(name->text(), "*.txt");
         for (const char* pattern : {"*.txt", "*.d?c"}) {
