@@ -1,12 +1,12 @@
 // Walks the independent writer's drug volume, whose class and indication indexes list aliases of
 // monographs, and compares each step with the leaves that its answers give.
-#include <charconv>
 #include <map>
 
 #include "core/base/settings.h"
 #include "core/browse/browser.h"
 #include "core/notes/history.h"
 #include "core/text/plain_text.h"
+#include "platform/ascii.h"
 #include "support/crosscheck.h"
 #include "support/sandbox.h"
 
@@ -19,9 +19,7 @@ constexpr ItemNumber kIndications = 328;
 constexpr NodeType kHeadingType = NT_HEADING;
 
 ItemNumber ToItem(const std::string& cell) {
-    ItemNumber item = kNoItem;
-    std::from_chars(cell.data(), cell.data() + cell.size(), item);
-    return item;
+    return ParseNumber<ItemNumber>(cell).value_or(kNoItem);
 }
 
 struct TocRow {

@@ -1,11 +1,11 @@
 // Replays which monograph each drug of the independent writer's interaction tables links to, and
 // that the books hold that monograph under the drug's name.
-#include <charconv>
 #include <map>
 
 #include "core/base/settings.h"
 #include "core/interact/drug_names.h"
 #include "core/text/plain_text.h"
+#include "platform/ascii.h"
 #include "support/crosscheck.h"
 #include "support/data_fixture.h"
 
@@ -38,8 +38,7 @@ TEST_F(MonographsCrossCheck, EachDrugLinksToTheMonographOfItsName) {
     ASSERT_GE(rows.size(), 50U);
     for (const auto& [where, cells] : rows) {
         ASSERT_EQ(cells.size(), 2U) << where;
-        ItemNumber want = kNoItem;
-        std::from_chars(cells[1].data(), cells[1].data() + cells[1].size(), want);
+        const ItemNumber want = ParseNumber<ItemNumber>(cells[1]).value_or(kNoItem);
         EXPECT_EQ(StripMarkup(book->GetTitle(want)), cells[0]) << where << ": title of " << want;
         EXPECT_TRUE(book->IsHeading(want)) << where << ": " << want << " is no monograph heading";
 
