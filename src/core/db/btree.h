@@ -1,3 +1,4 @@
+// Record database, tree layer: the operations of the index file's B+-tree (see README.md).
 // The operations on a B-tree. Error means that g_btErrorClass has been set. A change that is
 // refused has changed nothing; one that meets damage half-way needs BtFileInfo::UndoChange.
 #pragma once

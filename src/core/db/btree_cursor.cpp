@@ -1,3 +1,4 @@
+// Record database, tree layer: finding keys and moving cursors (see README.md).
 #include "core/db/btree.h"
 
 namespace vexo {

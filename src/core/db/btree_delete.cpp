@@ -1,3 +1,4 @@
+// Record database, tree layer: deletion (see README.md).
 // Nodes never borrow entries: one that has emptied is freed, and neighbours under the same parent
 // are merged when together they fill less than three quarters of a page.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Record database, tree layer (see README.md).
 // Why, in which operation and at which of its steps the B-tree last failed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Record database, tree layer: the pool, the header, fetching and freeing nodes (see README.md).
 #include "core/db/btree_file.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Record database, tree layer (see README.md).
 // An index file: one B+-tree of keys paired with record addresses. Page 0 holds the header:
 //
 //    0  i16  page size         14  i32  last leaf

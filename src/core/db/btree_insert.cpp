@@ -1,3 +1,4 @@
+// Record database, tree layer: insertion (see README.md).
 // A full leaf first shifts entries to its neighbours under the same parent, and splits only when
 // that does not help. An internal node just splits. Each separator finds its node by a descent of
 // its own, so none depends on a parent that an earlier one has changed.

@@ -1,3 +1,4 @@
+// Record database, tree layer: reading and changing one node's entries (see README.md).
 #include "core/db/btree_node.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Record database, tree layer (see README.md).
 // One page of a B-tree.
 //
 //    0  i32  leftmost child; -1 in a leaf, 0 in a free page

@@ -1,3 +1,4 @@
+// Record database, call interface: the handle lists and the Db functions (see README.md).
 #include "core/db/database.h"
 
 #include <algorithm>

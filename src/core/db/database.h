@@ -1,3 +1,4 @@
+// Record database, call interface (see README.md).
 // Tables of typed fields with named indexes, each a data file (.DB) and an index file (.IDX).
 //
 // Changes, a table's creation included, reach the disk at DbFlush or DbClose, all of them or none:

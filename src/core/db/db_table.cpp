@@ -1,3 +1,4 @@
+// Record database, objects layer: CDbTable and CDbIndex (see README.md).
 #include "core/db/db_table.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// Record database, objects layer (see README.md).
 // Tables and indexes as objects. What they detect themselves they tell the user; an operation that
 // only forwards to database.h gives that result and shows nothing.
 #pragma once

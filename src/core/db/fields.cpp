@@ -1,3 +1,4 @@
+// Record database, records layer: field descriptors and stored values (see README.md).
 #include "core/db/fields.h"
 
 #include <algorithm>

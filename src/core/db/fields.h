@@ -1,3 +1,4 @@
+// Record database, records layer (see README.md).
 // The fields of a table, and how their values are stored.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Record database, journal layer (see README.md).
 // A journal is a run of entries and then a seal.
 //
 //   entry   0  u8   the file's place in the list

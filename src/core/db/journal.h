@@ -1,3 +1,4 @@
+// Record database, journal layer (see README.md).
 // Changes several files wholly or not at all. What is about to be overwritten is first saved in a
 // journal, which outlives the commit only if that could be neither finished nor undone.
 #pragma once

@@ -1,3 +1,4 @@
+// Record database, records layer: building and comparing index keys (see README.md).
 #include "core/db/keys.h"
 
 #include <algorithm>

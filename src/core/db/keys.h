@@ -1,3 +1,4 @@
+// Record database, records layer (see README.md).
 // The keys of a table's index file. Its one tree holds four kinds, told apart by their first byte:
 //
 //   tag        then                                     record address

@@ -1,3 +1,4 @@
+// Record database, records layer: one open table with its indexes (see README.md).
 #include "core/db/open_table.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Record database, records layer (see README.md).
 // What stands behind the handles of database.h. Whatever fails has set g_dbError.
 #pragma once
 

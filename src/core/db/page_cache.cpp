@@ -1,6 +1,8 @@
+// Record database, pages layer: page buffers, pins, and taking a change back (see README.md).
 #include "core/db/page_cache.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "platform/bytes.h"
 
@@ -32,7 +34,9 @@ std::span<char> CPinnedPage::Edit() {
 
 PcError PcFile::PcOpenFile(const std::string& path, std::optional<std::size_t> pageSize) {
     m_path = path;
-    m_readOnly = static_cast<bool>(m_file.Open(path, OpenMode::Update));
+    // A file that cannot be opened for writing is still worth reading.
+    const std::error_code updateError = m_file.Open(path, OpenMode::Update);
+    m_readOnly = static_cast<bool>(updateError);
     if (m_readOnly && m_file.Open(path, OpenMode::Read))
         return PcError::Io;
     m_length = m_flushedLength = m_file.GetLength();
@@ -104,8 +108,11 @@ void PcFile::PcBeginChange() {
 void PcFile::PcUndoChange() {
     for (auto& [buffer, before] : m_undo) {
         if (before) {
+            // Dirty before the change: memory held the only copy of what it was.
             buffer->data = *std::move(before);
         } else {
+            // Clean before the change: the file still holds what it was, so the page is dropped
+            // and read again when it is next wanted.
             m_buffers.erase(buffer->number);
             m_dirty.erase(buffer);
         }

@@ -1,3 +1,4 @@
+// Record database, pages layer (see README.md).
 // Files seen through page buffers. A changed page stays in memory until its file is flushed, so
 // between flushes the disk holds a consistent table.
 #pragma once

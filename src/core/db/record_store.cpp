@@ -1,3 +1,4 @@
+// Record database, records layer: the data file's blocks and its free space (see README.md).
 #include "core/db/record_store.h"
 
 #include <algorithm>

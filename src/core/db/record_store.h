@@ -1,3 +1,4 @@
+// Record database, records layer (see README.md).
 // A table's data file:
 //
 //   0  i16  length of the descriptors

@@ -1,3 +1,4 @@
+// Record database, call interface (see README.md).
 // What the operations of the record database take and give back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Record database, records layer: finding a table's files (see README.md).
 #include "core/db/table_path.h"
 
 #include <filesystem>

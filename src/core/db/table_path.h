@@ -1,3 +1,4 @@
+// Record database, records layer (see README.md).
 #pragma once
 
 #include <optional>
