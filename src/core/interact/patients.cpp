@@ -65,7 +65,7 @@ public:
 // The open table with both its indexes, for one operation. A change is stored by Close.
 class CPatientRecords {
 public:
-    CPatientRecords() : m_ready(m_table.IsOpen() && CreateIndexes()) {}
+    CPatientRecords() { m_ready = m_table.IsOpen() && CreateIndexes(); }
 
     [[nodiscard]] bool IsReady() const { return m_ready; }
     [[nodiscard]] CDbIndex& GetIndex(PatientOrder order) {
@@ -89,20 +89,25 @@ public:
         const DbResult result = Find(key, record);
         if (result == DbResult::Found)
             return Refuse("Duplicate entries are not allowed");
-        return result == DbResult::NotFound || RefuseChange("Database error");
+        if (result != DbResult::NotFound)
+            return RefuseChange("Database error");
+        return true;
     }
 
     bool Insert(const DbRecord& record) {
-        return m_nameIndex.Insert(record) == DbResult::Ok ||
-               RefuseChange("Database error: error adding record");
+        if (m_nameIndex.Insert(record) != DbResult::Ok)
+            return RefuseChange("Database error: error adding record");
+        return true;
     }
     bool Modify(const DbRecord& record) {
-        return m_nameIndex.Modify(record) == DbResult::Ok ||
-               RefuseChange("Database error: error modifying record");
+        if (m_nameIndex.Modify(record) != DbResult::Ok)
+            return RefuseChange("Database error: error modifying record");
+        return true;
     }
     bool Delete() {
-        return m_nameIndex.Delete() == DbResult::Ok ||
-               Refuse("Database error: error deleting record");
+        if (m_nameIndex.Delete() != DbResult::Ok)
+            return Refuse("Database error: error deleting record");
+        return true;
     }
     bool Close() { return m_table.Close(); }
 
@@ -124,7 +129,7 @@ private:
     CPatientTable m_table;
     CDbIndex m_nameIndex{m_table, "name"};
     CDbIndex m_idIndex{m_table, "id"};
-    bool m_ready;
+    bool m_ready = false;
 };
 
 bool SetList(const PatientKey& key, Field field, const std::vector<DrugId>& ids) {
