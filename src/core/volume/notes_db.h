@@ -5,8 +5,10 @@
 //   refnum  the document's item number in hexadecimal; never read
 //
 // So a note follows its title from one edition to the next, and documents with the same title path
-// share one. Each function opens the table and closes it again. CAnnotatedVolume keeps the marks in
-// step with it.
+// share one. Each function opens the table and closes it again.
+//
+// Call these through CAnnotatedVolume, which keeps the volume's note marks in step with the table.
+// That is why the store lives here and not in core/notes, which comes after the volumes.
 #pragma once
 
 #include <optional>
