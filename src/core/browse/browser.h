@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/browse/back_cursor.h"
 #include "core/browse/level.h"
 #include "core/notes/location_entry.h"
 #include "core/notes/save_list.h"
@@ -191,10 +192,7 @@ private:
     CSaveList m_pFigureList;
     bool m_bAddToHistory = false;
     bool m_bHitShown = false;
-    // The history entry that the next Back opens. While a document that Back opened is shown, it is
-    // the entry after that document's.
-    std::size_t m_backEntry = 0;
-    bool m_bCameBack = false;
+    CBackCursor m_back;
 };
 
 }  // namespace vexo

@@ -246,15 +246,16 @@ void CBrowser::StepTitle(Direction direction) {
 }
 
 bool CBrowser::CanGoBack() const {
-    return m_backEntry < g_historyList.size();
+    return m_back.GetEntry() < g_historyList.size();
 }
 
 void CBrowser::OnBack() {
     if (!CanGoBack())
         return;
     // An entry that cannot be opened is passed all the same, so that it does not bar the way.
-    if (!GoTo(ParseLocationEntry(g_historyList[m_backEntry]).value_or(Location{}), Arrival::ByBack))
-        ++m_backEntry;
+    const std::optional<Location> entry = ParseLocationEntry(g_historyList[m_back.GetEntry()]);
+    if (!GoTo(entry.value_or(Location{}), Arrival::ByBack))
+        m_back.Pass();
 }
 
 void CBrowser::GoToCurrentHit() {
@@ -316,15 +317,10 @@ void CBrowser::SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item, boo
     const bool recorded = m_pCurVolume && m_bAddToHistory;
     if (recorded)
         AddToHistory(*m_pCurVolume, m_curPosition, m_pCurVolume->Remembered().section);
-    // Recording moves every entry down by one. Back goes on past the entry that it opens; else
-    // the document left is the previous one: the newest entry, or the one that Back had opened.
     if (byBack)
-        m_backEntry += recorded ? 2 : 1;
-    else if (recorded)
-        m_backEntry = 0;
-    else if (m_bCameBack)
-        --m_backEntry;
-    m_bCameBack = byBack;
+        m_back.CameBack(recorded);
+    else
+        m_back.Left(recorded);
 
     m_pCurVolume = volume;
     m_path = volume ? volume->GetLineage(item) : std::vector<ItemNumber>{};
