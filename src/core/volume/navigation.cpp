@@ -44,6 +44,29 @@ std::vector<ItemNumber> CVolume::GetLineage(ItemNumber item) const {
     return lineage;
 }
 
+ItemNumber CVolume::GetPlace(ItemNumber item) const {
+    if (!IsValidItem(item) || !IsAlias(item))
+        return GetParent(item);
+    // Back along the level to its first entry, which the heading before it opens.
+    ItemNumber first = item;
+    for (std::uint32_t steps = 0; steps < m_recordCount && HasPrevSibling(first); ++steps) {
+        const ItemNumber previous = GetPrevSibling(first);
+        if (!IsValidItem(previous) || previous >= first)
+            return GetParent(item);
+        first = previous;
+    }
+    const ItemNumber heading = first - 1;
+    return IsHeading(heading) && GetFirstChild(heading) == first ? heading : GetParent(item);
+}
+
+std::vector<ItemNumber> CVolume::GetPlacePath(ItemNumber item) const {
+    if (!IsValidItem(item))
+        return {};
+    std::vector<ItemNumber> path = GetLineage(GetPlace(item));
+    path.push_back(item);
+    return path;
+}
+
 ItemNumber CVolume::GetFirstChild(ItemNumber item) const {
     if (Has(item, RF_END))
         return item | kEndMark;
