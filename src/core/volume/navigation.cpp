@@ -47,12 +47,15 @@ std::vector<ItemNumber> CVolume::GetLineage(ItemNumber item) const {
 ItemNumber CVolume::GetPlace(ItemNumber item) const {
     if (!IsValidItem(item) || !IsAlias(item))
         return GetParent(item);
-    // Back along the level to its first entry, which the heading before it opens.
+    // Back along the level to an entry that is no alias, which knows its parent, or else to the
+    // first entry, which the heading before it opens. Each step goes back, so the walk ends.
     ItemNumber first = item;
-    for (std::uint32_t steps = 0; steps < m_recordCount && HasPrevSibling(first); ++steps) {
+    while (HasPrevSibling(first)) {
         const ItemNumber previous = GetPrevSibling(first);
         if (!IsValidItem(previous) || previous >= first)
             return GetParent(item);
+        if (!IsAlias(previous))
+            return GetParent(previous);
         first = previous;
     }
     const ItemNumber heading = first - 1;
