@@ -165,8 +165,9 @@ TEST_F(Browser, AHeadingWithoutChildrenOpensNothingHoweverItIsChosen) {
              {16, "Book", {Heading("Chapter", {Doc("A"), empty}), Heading("Other", {Doc("Z")})}}}});
     const Location where{16, Item(16, "empty")};
     const std::pair<const char*, std::function<void()>> kWays[] = {
-        {"hit or drill-down menu", [&] { m_browser.GoToHit(where); }},
-        {"link or bookmark", [&] { m_browser.GoToLocation(where); }},
+        {"hit", [&] { m_browser.GoToHit(where); }},
+        {"link", [&] { m_browser.GoToLocation(where); }},
+        {"bookmark, history or drill-down menu", [&] { m_browser.GoToEntry(where); }},
         {"topic box", [&] { m_browser.GoToTopic(1); }},
         {"Back", [&] { m_browser.OnBack(); }},
     };
