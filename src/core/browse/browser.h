@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/browse/back_cursor.h"
 #include "core/browse/level.h"
 #include "core/notes/location_entry.h"
 #include "core/notes/save_list.h"
@@ -126,8 +127,13 @@ public:
     void GoUpToLevel(int pathRow);
     // A heading opens its first document; a picture opens over the document that it belongs to.
     void GoToHit(const Location& location);
-    // For what a link or a list entry gave, which may have been unreadable.
+    // For what a link gave, which may have been unreadable: it names the document, which opens
+    // under its own ancestors as a hit does.
     void GoToLocation(const std::optional<Location>& location);
+    // For a place that the reader kept or picked: an entry of the history or of the bookmarks, of
+    // the drill-down menu, or a volume's remembered place. An index entry opens inside its index,
+    // as Back opens it.
+    void GoToEntry(const std::optional<Location>& location);
     // A heading opens as a level.
     void GoToPosition(VolumeNumber number, ItemNumber item, int firstRow = 0, int selectedRow = 0);
     void GoToIndex(IndexPosition index);
@@ -145,7 +151,8 @@ public:
     void StepHit(Direction direction);
 
 private:
-    enum class Arrival { ByContents, ByHit, ByBack };
+    // ByEntry and ByBack open an index entry where it is listed; the others its document.
+    enum class Arrival { ByContents, ByHit, ByEntry, ByBack };
 
     [[nodiscard]] BrowserRow DescribeItem(ItemNumber item) const;
     [[nodiscard]] bool IsImprintEntry(ItemNumber item) const;
@@ -191,10 +198,7 @@ private:
     CSaveList m_pFigureList;
     bool m_bAddToHistory = false;
     bool m_bHitShown = false;
-    // The history entry that the next Back opens. While a document that Back opened is shown, it is
-    // the entry after that document's.
-    std::size_t m_backEntry = 0;
-    bool m_bCameBack = false;
+    CBackCursor m_back;
 };
 
 }  // namespace vexo

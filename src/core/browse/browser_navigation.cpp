@@ -50,24 +50,6 @@ ItemNumber FindDocumentOfPicture(const CVolume& volume, ItemNumber picture) {
     return volume.IsDocument(owner) ? owner : kNoItem;
 }
 
-// The path down to an entry through the heading whose level lists it: an index's entries may name
-// the index itself as their parent, above the heading they are listed under.
-std::vector<ItemNumber> GetEntryPath(const CVolume& volume, ItemNumber entry) {
-    ItemNumber first = entry;
-    for (ItemNumber steps = 0; steps < volume.GetRecordCount() && volume.HasPrevSibling(first);
-         ++steps) {
-        const ItemNumber previous = volume.GetPrevSibling(first);
-        if (!volume.IsValidItem(previous) || previous >= first)
-            break;
-        first = previous;
-    }
-    const ItemNumber heading = first - 1;
-    const bool listsIt = volume.IsHeading(heading) && GetLevelStart(volume, heading) == first;
-    std::vector<ItemNumber> path = volume.GetLineage(listsIt ? heading : volume.GetParent(entry));
-    path.push_back(entry);
-    return path;
-}
-
 // Makes the document the current hit if it is one.
 void SelectHit(VolumeNumber volume, ItemNumber item) {
     const std::vector<SearchHit>& hits = g_pSearchState.m_pHits;
@@ -153,6 +135,10 @@ void CBrowser::GoToLocation(const std::optional<Location>& location) {
     GoToHit(location.value_or(Location{}));
 }
 
+void CBrowser::GoToEntry(const std::optional<Location>& location) {
+    GoTo(location.value_or(Location{}), Arrival::ByEntry);
+}
+
 bool CBrowser::GoTo(const Location& location, Arrival arrival) {
     CAnnotatedVolume* volume = FindVolume(location.volume);
     if (volume && IsInteractionEntry(*volume, location.item)) {
@@ -171,12 +157,12 @@ bool CBrowser::GoTo(const Location& location, Arrival arrival) {
         m_host.ShowPictures(*volume, leaf);
         return false;
     }
-    // Back returns to an index entry where the reader left it, in its index; everything else
-    // leads to the document where it stands itself.
-    const bool backToEntry =
-        arrival == Arrival::ByBack && volume->IsAlias(location.item) && document == leaf;
+    // The reader returns to an index entry in its index; a hit or a link names the document,
+    // which opens where it stands itself.
+    const bool inIndex = (arrival == Arrival::ByEntry || arrival == Arrival::ByBack) &&
+                         volume->IsAlias(location.item) && document == leaf;
     ShowDocument(*volume,
-                 backToEntry ? GetEntryPath(*volume, location.item) : volume->GetLineage(document),
+                 inIndex ? volume->GetPlacePath(location.item) : volume->GetLineage(document),
                  document, location.section, arrival);
     if (const std::optional<std::size_t> figure = FindFigure(m_pFigureList, leaf))
         m_host.OpenPicture(m_pFigureList, *figure);
@@ -188,7 +174,7 @@ void CBrowser::GoToPosition(VolumeNumber number, ItemNumber item, int firstRow, 
     if (volume && volume->IsHeading(item))
         FillLevel(volume, item, firstRow, selectedRow);
     else
-        GoToHit({number, item});
+        GoToEntry(Location{number, item});
 }
 
 void CBrowser::GoToIndex(IndexPosition index) {
@@ -216,13 +202,15 @@ CBrowser::StepTarget CBrowser::FindStepTarget(Direction direction) const {
     if (volume.IsDocument(ResolveLeaf(volume, sibling)) && !volume.IsHeading(sibling))
         return {.item = sibling, .staysOnLevel = true};
 
-    const ItemNumber leaf = ResolveLeaf(volume, forward ? volume.GetNextInOrder(m_curPosition)
-                                                        : volume.GetPrevInOrder(m_curPosition));
-    if (volume.IsDocument(leaf) && (forward ? leaf > m_curPosition : leaf < m_curPosition))
-        return {.item = leaf};
+    // Into the next level, where an index entry opens in its index as well.
+    const ItemNumber entry = forward ? GetNextEntryInOrder(volume, m_curPosition)
+                                     : GetPrevEntryInOrder(volume, m_curPosition);
+    if (volume.IsDocument(ResolveLeaf(volume, entry)) &&
+        (forward ? entry > m_curPosition : entry < m_curPosition))
+        return {.item = entry};
 
-    // An alias that leads the wrong way would trap the reader in a circle: take the nearest
-    // document.
+    // A first child that is an alias can lead the wrong way, which would trap the reader in a
+    // circle: take the nearest document.
     const int step = forward ? 1 : -1;
     for (ItemNumber item = m_curPosition + step; volume.IsValidItem(item); item += step) {
         if (volume.GetNodeType(item) == NT_DOCUMENT)
@@ -242,19 +230,21 @@ void CBrowser::StepTitle(Direction direction) {
     if (target.staysOnLevel)
         OpenItem(target.item);
     else
-        OpenDocument(m_pCurVolume->GetLineage(target.item), target.item);
+        OpenDocument(m_pCurVolume->GetPlacePath(target.item),
+                     ResolveLeaf(*m_pCurVolume, target.item));
 }
 
 bool CBrowser::CanGoBack() const {
-    return m_backEntry < g_historyList.size();
+    return m_back.GetEntry() < g_historyList.size();
 }
 
 void CBrowser::OnBack() {
     if (!CanGoBack())
         return;
     // An entry that cannot be opened is passed all the same, so that it does not bar the way.
-    if (!GoTo(ParseLocationEntry(g_historyList[m_backEntry]).value_or(Location{}), Arrival::ByBack))
-        ++m_backEntry;
+    const std::optional<Location> entry = ParseLocationEntry(g_historyList[m_back.GetEntry()]);
+    if (!GoTo(entry.value_or(Location{}), Arrival::ByBack))
+        m_back.Pass();
 }
 
 void CBrowser::GoToCurrentHit() {
@@ -316,15 +306,10 @@ void CBrowser::SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item, boo
     const bool recorded = m_pCurVolume && m_bAddToHistory;
     if (recorded)
         AddToHistory(*m_pCurVolume, m_curPosition, m_pCurVolume->Remembered().section);
-    // Recording moves every entry down by one. Back goes on past the entry that it opens; else
-    // the document left is the previous one: the newest entry, or the one that Back had opened.
     if (byBack)
-        m_backEntry += recorded ? 2 : 1;
-    else if (recorded)
-        m_backEntry = 0;
-    else if (m_bCameBack)
-        --m_backEntry;
-    m_bCameBack = byBack;
+        m_back.CameBack(recorded);
+    else
+        m_back.Left(recorded);
 
     m_pCurVolume = volume;
     m_path = volume ? volume->GetLineage(item) : std::vector<ItemNumber>{};

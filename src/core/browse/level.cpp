@@ -10,6 +10,8 @@ namespace {
 constexpr int kEntriesPerBatch = 51;
 constexpr std::size_t kMaxPopupEntries = 20;
 constexpr std::size_t kMaxPopupTitle = 40;
+// No book is anywhere near this deep, but aliases can lead a descent round in a circle.
+constexpr int kMaxDepth = 256;
 
 std::string ShortenForPopup(std::string title) {
     if (title.size() <= kMaxPopupTitle)
@@ -55,6 +57,32 @@ bool LevelRecord::FillMoreRows() const {
             m_count = static_cast<int>(m_items.size());
     }
     return true;
+}
+
+// A place is always a smaller number, so each climb ends.
+ItemNumber GetNextEntryInOrder(const CVolume& volume, ItemNumber item) {
+    while (IsItem(item) && !volume.HasNextSibling(item))
+        item = volume.GetPlace(item);
+    return volume.GetFirstLeaf(volume.GetNextSibling(item));
+}
+
+ItemNumber GetPrevEntryInOrder(const CVolume& volume, ItemNumber item) {
+    while (IsItem(item) && !volume.HasPrevSibling(item))
+        item = volume.GetPlace(item);
+    item = volume.GetPrevSibling(item);
+    // A heading without children has no leaf to give; the record after it is its next sibling,
+    // which is how the forward walk passes it.
+    while (volume.IsHeading(item) && !IsItem(GetLevelStart(volume, item)))
+        item = volume.GetPrevSibling(item);
+    // Down to the last leaf of the previous sibling's subtree.
+    for (int depth = 0; depth < kMaxDepth; ++depth) {
+        if (!volume.IsHeading(item))
+            return item;
+        item = volume.GetFirstChild(item);
+        for (ItemNumber next = item; IsItem(next); next = volume.GetNextSibling(next))
+            item = next;
+    }
+    return kNoItem;
 }
 
 std::vector<ItemNumber> ListSiblings(const CVolume& volume, ItemNumber first, std::size_t limit) {

@@ -30,7 +30,7 @@ bool IsLeadingLinesOf(std::string_view header, std::string_view previous) {
 void AppendCitation(std::string& text, ItemNumber item, const CVolume& volume) {
     AppendLine(text, "", volume.GetName());
 
-    const std::vector<ItemNumber> lineage = volume.GetLineage(item);
+    const std::vector<ItemNumber> lineage = volume.GetPlacePath(item);
     for (const ItemNumber node :
          std::span(lineage).last(std::min(lineage.size(), kMaxCitedLevels))) {
         const RecordText parts = volume.GetText(node, TextParts::WithoutBody);

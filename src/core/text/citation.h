@@ -10,7 +10,7 @@ namespace vexo {
 
 // Appends lines, each with its line break: the volume's name and the titles down to the record or,
 // where one of them has a source or an author, down to that one, with those parts and the record's
-// title as its section. An alias is cited where it stands.
+// title as its section. An alias is cited where it stands, under the heading that lists it.
 void AppendCitation(std::string& text, ItemNumber item, const CVolume& volume);
 
 // Appends `header` from its first line that differs from `previous`, and an empty line; nothing

@@ -44,6 +44,32 @@ std::vector<ItemNumber> CVolume::GetLineage(ItemNumber item) const {
     return lineage;
 }
 
+ItemNumber CVolume::GetPlace(ItemNumber item) const {
+    if (!IsValidItem(item) || !IsAlias(item))
+        return GetParent(item);
+    // Back along the level to an entry that is no alias, which knows its parent, or else to the
+    // first entry, which the heading before it opens. Each step goes back, so the walk ends.
+    ItemNumber first = item;
+    while (HasPrevSibling(first)) {
+        const ItemNumber previous = GetPrevSibling(first);
+        if (!IsValidItem(previous) || previous >= first)
+            return GetParent(item);
+        if (!IsAlias(previous))
+            return GetParent(previous);
+        first = previous;
+    }
+    const ItemNumber heading = first - 1;
+    return IsHeading(heading) && GetFirstChild(heading) == first ? heading : GetParent(item);
+}
+
+std::vector<ItemNumber> CVolume::GetPlacePath(ItemNumber item) const {
+    if (!IsValidItem(item))
+        return {};
+    std::vector<ItemNumber> path = GetLineage(GetPlace(item));
+    path.push_back(item);
+    return path;
+}
+
 ItemNumber CVolume::GetFirstChild(ItemNumber item) const {
     if (Has(item, RF_END))
         return item | kEndMark;

@@ -62,7 +62,7 @@ std::string CVolume::GetCredit() const {
 
 std::string CVolume::WriteQualifiedTitle(ItemNumber item) const {
     std::string title = GetTitle(item);
-    const ItemNumber parent = GetParent(item);
+    const ItemNumber parent = GetPlace(item);
     if (HasSource(item) || title.empty() || !IsItem(parent))
         return title;
     return JoinTitles(std::move(title), GetTitle(parent));
@@ -76,7 +76,7 @@ std::string CVolume::GetTitlePath(ItemNumber item) const {
         return text.source + ": " + text.title;
     }
 
-    const ItemNumber parent = GetParent(item);
+    const ItemNumber parent = GetPlace(item);
     if (!IsValidItem(parent))
         return GetTitle(item);
     RecordText above = GetText(parent, TextParts::WithoutBody);

@@ -76,10 +76,10 @@ public:
     [[nodiscard]] virtual std::string GetTitle(ItemNumber item) const = 0;
     [[nodiscard]] virtual RecordText GetText(ItemNumber item,
                                              TextParts parts = TextParts::All) const = 0;
-    // The title, then the parent's: for lists. An alias has its target's title and its own parent.
+    // The title, then its place's: for lists. An alias has its target's title and its own place.
     [[nodiscard]] std::string WriteQualifiedTitle(ItemNumber item) const;
-    // The parent's source and title, then the title: for history, bookmarks and notes. An alias
-    // is qualified by its own parent.
+    // The source and title of its place, then the title: for history, bookmarks and notes. An
+    // alias is qualified by its own place.
     [[nodiscard]] std::string GetTitlePath(ItemNumber item) const;
     [[nodiscard]] virtual ItemNumber MapDocumentNumber(std::uint32_t documentNumber) const = 0;
 
@@ -122,6 +122,13 @@ public:
     [[nodiscard]] ItemNumber GetParent(ItemNumber item) const;
     // The item and its ancestors without the root, the topmost first.
     [[nodiscard]] std::vector<ItemNumber> GetLineage(ItemNumber item) const;
+    // Where the item stands for the reader: the heading whose level lists it. That is its parent,
+    // except for an alias that follows a heading of its level, or the heading that opens it: the
+    // parent of the record before it is taken for the alias's own, which names an index rather
+    // than the index's heading that lists the alias.
+    [[nodiscard]] ItemNumber GetPlace(ItemNumber item) const;
+    // The item and the headings down to its place, as GetLineage gives them.
+    [[nodiscard]] std::vector<ItemNumber> GetPlacePath(ItemNumber item) const;
     // Follows an alias, unless that has RF_NOALIASJUMP.
     [[nodiscard]] ItemNumber GetFirstChild(ItemNumber item) const;
     // Follows first children down to a record that is no heading.

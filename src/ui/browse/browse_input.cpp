@@ -240,7 +240,7 @@ void CBrowse::ShowIndexPopupMenu(int index, QPoint point) {
         const ItemNumber chosen = ChooseFromPopup(entries, point, this);
         entries = ListPopupEntries(volume, chosen);
         if (IsItem(chosen) && entries.empty())
-            m_browser.GoToHit({volume.GetNumber(), chosen});
+            m_browser.GoToEntry(Location{volume.GetNumber(), chosen});
     }
 }
 

@@ -24,13 +24,13 @@ void CBrowse::OnBookmark() {
     const int section = m_browser.IsDocumentShown() ? m_pMainPane->GetPane().GetTopSection() : 0;
     CBookmarkDlg dialog(m_browser.GetCurrentVolume(), m_browser.GetChosenDocument(), section, this);
     if (dialog.DoModal() == kGoTo)
-        m_browser.GoToLocation(dialog.GetChosenLocation());
+        m_browser.GoToEntry(dialog.GetChosenLocation());
 }
 
 void CBrowse::OnHistory() {
     CHistoryDlg dialog(this);
     if (dialog.DoModal() == kGoTo && dialog.HasChosenRow())
-        m_browser.GoToLocation(dialog.GetChosenLocation());
+        m_browser.GoToEntry(dialog.GetChosenLocation());
 }
 
 void CBrowse::OnSaveOrPrint(CPendingList& list) {

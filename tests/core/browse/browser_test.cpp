@@ -165,8 +165,9 @@ TEST_F(Browser, AHeadingWithoutChildrenOpensNothingHoweverItIsChosen) {
              {16, "Book", {Heading("Chapter", {Doc("A"), empty}), Heading("Other", {Doc("Z")})}}}});
     const Location where{16, Item(16, "empty")};
     const std::pair<const char*, std::function<void()>> kWays[] = {
-        {"hit or drill-down menu", [&] { m_browser.GoToHit(where); }},
-        {"link or bookmark", [&] { m_browser.GoToLocation(where); }},
+        {"hit", [&] { m_browser.GoToHit(where); }},
+        {"link", [&] { m_browser.GoToLocation(where); }},
+        {"bookmark, history or drill-down menu", [&] { m_browser.GoToEntry(where); }},
         {"topic box", [&] { m_browser.GoToTopic(1); }},
         {"Back", [&] { m_browser.OnBack(); }},
     };
@@ -181,16 +182,24 @@ TEST_F(Browser, AHeadingWithoutChildrenOpensNothingHoweverItIsChosen) {
     }
 }
 
-TEST_F(Browser, TitleSteppingPassesAliasesThatLeadBack) {
+TEST_F(Browser, TitleSteppingGoesThroughAnIndexInItsPlaceAndPassesAnEmptyHeading) {
     Open(16, "A");
     EXPECT_FALSE(m_browser.CanStepTitle(Direction::Backward));
-    for (const char* title : {"B", "C", "Deep"}) {
+    // The index's aliases lead back to the chapter, but they are stepped through where they stand.
+    for (const char* path :
+         {"/Textbook/Chapter/B", "/Textbook/Chapter/C", "/Textbook/Index/A", "/Textbook/Index/B",
+          "/Textbook/Down/Down/Down/Down/Down/Down/Down/"
+          "Down/Down/Down/Down/Down/Deep"}) {
         m_browser.StepTitle(Direction::Forward);
-        EXPECT_EQ(Title(), title);
+        EXPECT_EQ(Path(), path);
     }
     EXPECT_FALSE(m_browser.CanStepTitle(Direction::Forward));
     m_browser.StepTitle(Direction::Backward);
-    EXPECT_EQ(Title(), "C");
+    EXPECT_EQ(Path(), "/Textbook/Index/B");
+    m_browser.StepTitle(Direction::Backward);
+    EXPECT_EQ(Path(), "/Textbook/Index/A");
+    m_browser.StepTitle(Direction::Backward);
+    EXPECT_EQ(Path(), "/Textbook/Chapter/C");
 }
 
 TEST_F(Browser, APictureOpensOverTheDocumentThatListsIt) {

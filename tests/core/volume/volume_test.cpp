@@ -78,7 +78,8 @@ TEST_F(Volumes, JoinTitles) {
         {"about", "About "},
         {"chapter", "Handbook, chapter 1.: Heart"},
         {"outlook", "Handbook, chapter 1: Heart: Outlook"},
-        {"alias", "Handbook, chapter 1: Heart: Outlook"},
+        // Listed at the top, after the chapter whose last record it follows.
+        {"alias", "Outlook"},
         {"use", "Drug? Use"},
     };
     for (const auto& [label, want] : kPaths)
