@@ -1,6 +1,7 @@
 #include "ui/interact/interaction_tool.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -10,6 +11,7 @@
 #include "ui/interact/choice_dialogs.h"
 #include "ui/interact/patient_profile_dialog.h"
 #include "ui/support/ui_test.h"
+#include "ui/toolkit/qt_prompter.h"
 
 namespace vexo {
 namespace {
@@ -164,6 +166,24 @@ TEST_F(InteractionTool, PatientModeWithoutAPatientOffersNothingToEdit) {
     EXPECT_THAT(ListPatients(PatientOrder::ByName), ElementsAre(kAnn));
     for (const int id : {kDrugs.entry, kAllergies.entry, int{Tool::kRemoveProfileButton}})
         EXPECT_FALSE(Get(id).isEnabled()) << id;
+}
+
+TEST_F(InteractionTool, EnterDoesNotDeleteAPatient) {
+    ASSERT_TRUE(InsertPatient({kAnn}));
+    Open();
+    Select(Tool::kPatientList, 0);
+    CQtPrompter boxes;
+    SetPrompter(&boxes);
+    OnNextDialog([](QDialog& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Return); });
+    Press(Tool::kRemoveProfileButton);
+    EXPECT_THAT(ListPatients(PatientOrder::ByName), ElementsAre(kAnn));
+    OnNextDialog([](QDialog& box) {
+        auto& yes = *dynamic_cast<QMessageBox&>(box).button(QMessageBox::Yes);
+        QTest::mouseClick(&yes, Qt::LeftButton);
+    });
+    Press(Tool::kRemoveProfileButton);
+    SetPrompter(&m_prompter);
+    EXPECT_THAT(ListPatients(PatientOrder::ByName), IsEmpty());
 }
 
 TEST_F(InteractionTool, TheSelectedPatientStaysUntilAnotherIsChosen) {

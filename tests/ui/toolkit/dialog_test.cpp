@@ -51,6 +51,7 @@ TEST_F(Dialog, MessageBoxesGiveTheAnswerOfTheKey) {
         {Buttons::Ok, Answer::Ok, Answer::Ok},
         {Buttons::OkCancel, Answer::Ok, Answer::Cancel},
         {Buttons::YesNo, Answer::Yes, Answer::No},
+        {Buttons::YesNoDefaultNo, Answer::No, Answer::No},
         {Buttons::YesNoCancel, Answer::Yes, Answer::Cancel},
         {Buttons::RetryCancel, Answer::Retry, Answer::Cancel},
     };
