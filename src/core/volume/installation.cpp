@@ -143,7 +143,7 @@ private:
 
 void Install(const InstallationChoice& choice, InstallationUi& ui) {
     const std::string location = NormalizeDataLocation(choice.location);
-    WriteDataLocation(location.empty() ? "D:" : location);
+    WriteDataLocation(location.empty() ? ProposeDataLocation(kMediaRoots) : location);
     if (!ReadPreference(kSkipTitlesKey))
         WritePreferences({{kSkipTitlesKey, "FALSE"}});
 
