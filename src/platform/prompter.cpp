@@ -13,7 +13,8 @@ public:
         std::cerr << AnsiToUtf8(text) << '\n';
         if (buttons == Buttons::Ok)
             return Answer::Ok;
-        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+        const bool yesNo = buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo;
+        return yesNo ? Answer::No : Answer::Cancel;
     }
 
     std::optional<std::string> AskDataLocation() override {

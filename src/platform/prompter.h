@@ -6,7 +6,9 @@
 
 namespace vexo {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// Enter gives the first answer, except with YesNoDefaultNo: that is for a question whose Yes cannot
+// be undone.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 // How the engines ask or tell the user something. Every call returns once the user has answered.

@@ -1,5 +1,7 @@
 #include "core/base/locator.h"
 
+#include <filesystem>
+
 #include "core/base/errors.h"
 #include "core/base/settings.h"
 #include "platform/ascii.h"
@@ -11,6 +13,9 @@ namespace vexo {
 namespace {
 
 constexpr int kMaxLocationRequests = 2;
+// Every data set has it: the list of its volumes.
+constexpr std::string_view kVolumeListFile = "cmb.dcr";
+constexpr std::string_view kUsualDiscLocation = "/media/cdrom";
 
 std::string VolumeFileName(VolumeNumber volume, std::string_view extension) {
     return std::to_string(volume).append(extension);
@@ -55,6 +60,26 @@ std::optional<std::string> FindUnderLocation(std::string_view location, std::str
     if (std::optional<std::string> path = ResolvePath(JoinPath(JoinPath(location, "data"), name)))
         return path;
     return ResolvePath(JoinPath(location, name));
+}
+
+std::string ProposeDataLocation(std::span<const std::string_view> mediaRoots) {
+    const auto holdsData = [](const std::string& location) {
+        const std::optional<std::string> list = FindUnderLocation(location, kVolumeListFile);
+        std::error_code unreadable;
+        return list && std::filesystem::is_regular_file(*list, unreadable);
+    };
+    for (const std::string_view root : mediaRoots) {
+        for (const DirectoryEntry& entry : FindFiles(JoinPath(root, "*"))) {
+            const std::string disc = JoinPath(root, entry.name);
+            if (holdsData(disc))
+                return disc;
+            for (const DirectoryEntry& userDisc : FindFiles(JoinPath(disc, "*"))) {
+                if (std::string path = JoinPath(disc, userDisc.name); holdsData(path))
+                    return path;
+            }
+        }
+    }
+    return std::string(kUsualDiscLocation);
 }
 
 std::string NormalizeDataLocation(std::string_view typed) {

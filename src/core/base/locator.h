@@ -2,8 +2,10 @@
 // the "data" directory of the data location, then in the data location itself.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,14 @@ using VolumeNumber = std::uint16_t;
 // Looks under the one location alone, not in the current directory.
 [[nodiscard]] std::optional<std::string> FindUnderLocation(std::string_view location,
                                                            std::string_view name);
+
+// Where desktops mount discs: /media/cdrom, or a directory for each user that holds one for each
+// disc, as /media/ann/DRUGS or /run/media/ann/DRUGS.
+constexpr std::array<std::string_view, 2> kMediaRoots = {"/media", "/run/media"};
+
+// The data location to offer where none is known: the first disc under `mediaRoots`, in the order
+// of the names, that holds a data set, else /media/cdrom.
+[[nodiscard]] std::string ProposeDataLocation(std::span<const std::string_view> mediaRoots);
 
 // A data location as typed, in the form that is stored: without trailing blanks, separators and
 // colons, a drive in upper case and with its colon. A host path keeps its case.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/errors.h"
+#include "core/base/locator.h"
 #include "platform/ascii.h"
 #include "platform/prompter.h"
 
@@ -99,7 +100,10 @@ void WritePreferences(std::initializer_list<IniSetting> settings) {
 }
 
 std::string ReadDataLocation() {
-    return ReadIniString(g_strMainIni, kDataSection, kDataLocationKey).value_or("D:");
+    if (std::optional<std::string> location =
+            ReadIniString(g_strMainIni, kDataSection, kDataLocationKey))
+        return *std::move(location);
+    return ProposeDataLocation(kMediaRoots);
 }
 
 void WriteDataLocation(std::string location) {

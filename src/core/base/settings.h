@@ -62,7 +62,7 @@ constexpr std::string_view kSkipTitlesKey = "skiptitles";
 [[nodiscard]] std::optional<std::string> ReadPreference(std::string_view key);
 void WritePreferences(std::initializer_list<IniSetting> settings);
 
-// [DATA] datapath in the main ini file.
+// [DATA] datapath in the main ini file; where it is not set, ProposeDataLocation.
 [[nodiscard]] std::string ReadDataLocation();
 void WriteDataLocation(std::string location);
 

@@ -1,6 +1,9 @@
 #include "core/interact/patients.h"
 
+#include <algorithm>
+#include <array>
 #include <tuple>
+#include <variant>
 
 #include "core/interact/lookup.h"
 #include "platform/ascii.h"
@@ -141,7 +144,6 @@ bool SetList(const PatientKey& key, Field field, const std::vector<DrugId>& ids)
     return records.Modify(*record) && records.Close();
 }
 
-// A birth date as typed: month, day and a year of any number of digits.
 struct BirthDate {
     int year;
     unsigned month;
@@ -152,13 +154,91 @@ struct BirthDate {
     }
 };
 
+constexpr auto kMonthNames =
+    std::to_array<std::string_view>({"January", "February", "March", "April", "May", "June", "July",
+                                     "August", "September", "October", "November", "December"});
+constexpr std::array<std::string_view, 3> kPartNames = {"Month", "Day", "Year"};
+constexpr int kOldestAge = 150;
+constexpr std::size_t kYearDigits = 4;
+constexpr std::size_t kShortYearDigits = 2;
+
+BirthDate GetToday() {
+    const std::chrono::year_month_day today = GetClock().Today();
+    return {int{today.year()}, unsigned{today.month()}, unsigned{today.day()}};
+}
+
+// Digits alone; a sign, a blank or a letter is no number here.
+std::optional<unsigned> ReadDigits(std::string_view text) {
+    if (text.empty() || !std::ranges::all_of(text, IsDigit))
+        return std::nullopt;
+    return ParseNumber<std::uint16_t>(text);
+}
+
 // A year of one or two digits is taken in the century that puts the birth on or before today.
 BirthDate WidenYear(BirthDate birth, const BirthDate& today) {
-    if (birth.year >= kTwoDigitYears)
-        return birth;
     birth.year += today.year - today.year % kTwoDigitYears;
     if (birth.IsAfter(today))
         birth.year -= kTwoDigitYears;
+    return birth;
+}
+
+BirthDateFault ReportEmpty(const std::array<std::string_view, 3>& parts) {
+    std::string filled;
+    std::optional<std::size_t> empty;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].empty() && !empty)
+            empty = i;
+        else if (!parts[i].empty())
+            filled.append(filled.empty() ? "" : " and ").append(kPartNames[i]);
+    }
+    return {static_cast<DatePart>(*empty), std::string(kPartNames[*empty]) +
+                                               " is empty: fill it in, or clear " + filled +
+                                               " as well."};
+}
+
+BirthDateFault ReportDay(const BirthDate& birth, unsigned days) {
+    std::string message = "Day must be a number from 1 to " + std::to_string(days) + " in " +
+                          std::string(kMonthNames.at(birth.month - 1));
+    // Only February's length depends on the year.
+    if (birth.month == 2)
+        message += ' ' + std::to_string(birth.year);
+    return {DatePart::Day, message + '.'};
+}
+
+// The date that the parts make, or what is wrong with it. None of them may be empty; blanks around
+// one, which older files may hold, do not count.
+std::variant<BirthDate, BirthDateFault> ReadBirthDate(std::string_view monthText,
+                                                      std::string_view dayText,
+                                                      std::string_view yearText) {
+    monthText = TrimBlanks(monthText);
+    dayText = TrimBlanks(dayText);
+    yearText = TrimBlanks(yearText);
+    const std::optional<unsigned> month = ReadDigits(monthText);
+    if (!month || *month < 1 || *month > kMonthNames.size())
+        return BirthDateFault{DatePart::Month, "Month must be a number from 1 to 12."};
+
+    const BirthDate today = GetToday();
+    const std::optional<unsigned> year = ReadDigits(yearText);
+    const std::optional<unsigned> day = ReadDigits(dayText);
+    BirthDate birth{static_cast<int>(year.value_or(0)), *month, day.value_or(1)};
+    const bool shortYear = yearText.size() <= kShortYearDigits;
+    if (shortYear)
+        birth = WidenYear(birth, today);
+    const int oldest = today.year - kOldestAge;
+    if (!year || (!shortYear && yearText.size() != kYearDigits) || birth.year < oldest ||
+        birth.year > today.year)
+        return BirthDateFault{DatePart::Year, "Year must be from " + std::to_string(oldest) +
+                                                  " to " + std::to_string(today.year) +
+                                                  ", written with four digits or two."};
+
+    const unsigned days{std::chrono::year_month_day_last(std::chrono::year(birth.year) /
+                                                         std::chrono::month(birth.month) /
+                                                         std::chrono::last)
+                            .day()};
+    if (!day || *day < 1 || *day > days)
+        return ReportDay(birth, days);
+    if (birth.IsAfter(today))
+        return BirthDateFault{DatePart::Year, "The date of birth is later than today."};
     return birth;
 }
 
@@ -227,24 +307,31 @@ bool SetAllergies(const PatientKey& key, const std::vector<DrugId>& allergies) {
     return SetList(key, kAllergies, allergies);
 }
 
+std::optional<BirthDateFault> CheckBirthDate(std::string_view month, std::string_view day,
+                                             std::string_view year) {
+    const std::array<std::string_view, 3> parts{month, day, year};
+    if (std::ranges::all_of(parts, &std::string_view::empty))
+        return std::nullopt;
+    if (std::ranges::any_of(parts, &std::string_view::empty))
+        return ReportEmpty(parts);
+    std::variant<BirthDate, BirthDateFault> date = ReadBirthDate(month, day, year);
+    if (auto* fault = std::get_if<BirthDateFault>(&date))
+        return std::move(*fault);
+    return std::nullopt;
+}
+
 std::optional<std::string> GetAgeText(std::string_view dob) {
     const std::vector<std::string_view> parts = Split(dob, '/');
     if (parts.size() != 3)
         return std::nullopt;
-    const auto month = ParseNumber<std::uint16_t>(parts[0]);
-    const auto day = ParseNumber<std::uint16_t>(parts[1]);
-    const auto year = ParseNumber<std::uint16_t>(parts[2]);
-    if (!month || !day || !year)
+    const std::variant<BirthDate, BirthDateFault> date =
+        ReadBirthDate(parts[0], parts[1], parts[2]);
+    const auto* birth = std::get_if<BirthDate>(&date);
+    if (!birth)
         return std::nullopt;
-
-    const std::chrono::year_month_day date = GetClock().Today();
-    const BirthDate today{int{date.year()}, unsigned{date.month()}, unsigned{date.day()}};
-    const BirthDate birth = WidenYear({*year, *month, *day}, today);
-    // A date still to come is a typing error, and has no age.
-    if (birth.IsAfter(today))
-        return std::nullopt;
-    const int months = (today.year - birth.year) * kMonthsPerYear + static_cast<int>(today.month) -
-                       static_cast<int>(birth.month) - (birth.day > today.day ? 1 : 0);
+    const BirthDate today = GetToday();
+    const int months = (today.year - birth->year) * kMonthsPerYear + static_cast<int>(today.month) -
+                       static_cast<int>(birth->month) - (birth->day > today.day ? 1 : 0);
     return std::to_string(months / kMonthsPerYear) + " years " +
            std::to_string(months % kMonthsPerYear) + " months";
 }

@@ -56,8 +56,27 @@ enum class PatientOrder { ById, ByName };
 [[nodiscard]] bool SetDrugs(const PatientKey& key, const std::vector<DrugId>& drugs);
 [[nodiscard]] bool SetAllergies(const PatientKey& key, const std::vector<DrugId>& allergies);
 
-// Today's age, as "47 years 11 months"; nullopt unless the date is three numbers on or before
-// today. A two-digit year lies in the last hundred years.
+enum class DatePart { Month, Day, Year };
+
+// What keeps a date of birth from having an age, and the part to correct.
+struct BirthDateFault {
+    bool operator==(const BirthDateFault&) const = default;
+
+    DatePart part;
+    std::string message;
+};
+
+// A date of birth has an age when it is a day of the calendar (29 February in leap years only), on
+// or before today, in a year from 150 years before this one. The year has four digits, or one or
+// two for a year of the last hundred.
+//
+// Nullopt when the three parts, as typed, make such a date, or are all empty (no date).
+[[nodiscard]] std::optional<BirthDateFault> CheckBirthDate(std::string_view month,
+                                                           std::string_view day,
+                                                           std::string_view year);
+
+// Today's age, as "47 years 11 months"; nullopt for a stored date that CheckBirthDate would
+// refuse.
 [[nodiscard]] std::optional<std::string> GetAgeText(std::string_view dob);
 
 }  // namespace vexo

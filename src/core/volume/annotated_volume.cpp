@@ -13,6 +13,9 @@ constexpr unsigned ANN_HASNOTE = 0x1;
 constexpr unsigned ANN_CHECKDB = 0x2;
 constexpr unsigned kNoteBitsMask = ANN_HASNOTE | ANN_CHECKDB;
 constexpr unsigned kRecordsPerByte = 4;
+// ANN_CHECKDB in all four pairs of a byte.
+constexpr char kAllInDoubt =
+    static_cast<char>(ANN_CHECKDB | ANN_CHECKDB << 2 | ANN_CHECKDB << 4 | ANN_CHECKDB << 6);
 
 unsigned NoteBitsShift(ItemNumber item) {
     return 2 * (item % kRecordsPerByte);
@@ -41,7 +44,10 @@ void CAnnotatedVolume::OpenNoteFlagFile() {
     const std::uint64_t length = m_noteFlagFile.GetLength();
     const std::uint64_t needed = (GetRecordCount() + kRecordsPerByte - 1) / kRecordsPerByte;
     if (length < needed) {
-        m_noteFlagFile.Seek(length).Write(std::string(needed - length, '\0'));
+        // Pairs that are new, as in a file made afresh after an installation, may belong to notes
+        // that are already there; each then asks the note table once.
+        const char fill = HasNoteTable(GetNumber()) ? kAllInDoubt : '\0';
+        m_noteFlagFile.Seek(length).Write(std::string(needed - length, fill));
         m_noteFlagFile.Flush();
     }
 }

@@ -32,7 +32,9 @@ constexpr auto kDataFiles = std::to_array<std::string_view>({
 });
 constexpr std::array<std::size_t, 3> kFileCountByType = {10, 15, kDataFiles.size()};
 
-// What an earlier edition may have left that does not fit this one.
+// What an earlier edition may have left that does not fit this one. The drug volume's note marks
+// may count the records of another edition; the file is made afresh when the volume opens, and
+// each title then asks the note table whether it has a note.
 constexpr auto kLeftovers =
     std::to_array<std::string_view>({"vexo.hst", "vexo.bmk", "vexo.sch", "17.ann"});
 
@@ -141,7 +143,7 @@ private:
 
 void Install(const InstallationChoice& choice, InstallationUi& ui) {
     const std::string location = NormalizeDataLocation(choice.location);
-    WriteDataLocation(location.empty() ? "D:" : location);
+    WriteDataLocation(location.empty() ? ProposeDataLocation(kMediaRoots) : location);
     if (!ReadPreference(kSkipTitlesKey))
         WritePreferences({{kSkipTitlesKey, "FALSE"}});
 

@@ -97,6 +97,11 @@ std::optional<std::string> GetNote(VolumeNumber volume, const std::string& key) 
     return CNotesDb(volume).GetText(key);
 }
 
+bool HasNoteTable(VolumeNumber volume) {
+    const std::optional<std::string> path = GetUserFilePath(std::to_string(volume));
+    return path && !DbIsMissing(*path);
+}
+
 bool SetNote(VolumeNumber volume, const std::string& key, const std::string& text,
              ItemNumber item) {
     const DbRecord record{key, text, ToHex(item)};

@@ -22,6 +22,9 @@ namespace vexo {
 // and creates nothing.
 [[nodiscard]] std::optional<std::string> GetNote(VolumeNumber volume, const std::string& key);
 
+// Whether the user has a note table for the volume, readable or not. Shows nothing.
+[[nodiscard]] bool HasNoteTable(VolumeNumber volume);
+
 // These two return false, after a message, when nothing was changed; SetNote also when the note
 // cannot be read back as it was written, which only a damaged table does. Deleting a note that does
 // not exist succeeds.

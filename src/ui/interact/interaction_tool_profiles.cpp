@@ -153,7 +153,7 @@ void CInteractionToolDlg::OnModifyProfile() {
 void CInteractionToolDlg::OnRemoveProfile() {
     const PatientKey key = GetSelectedPatient();
     if (GetPrompter().Ask("Are you sure you want to delete patient '" + key.name + "'?",
-                          Buttons::YesNo) != Answer::Yes ||
+                          Buttons::YesNoDefaultNo) != Answer::Yes ||
         !DeletePatient(key))
         return;
     std::erase(m_patients, key);

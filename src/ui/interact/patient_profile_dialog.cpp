@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QFormLayout>
+#include <QKeyEvent>
+#include <QValidator>
 
 #include "platform/ascii.h"
 #include "platform/prompter.h"
@@ -14,6 +16,32 @@ namespace {
 // What a date edit is wider than its digits, in digits.
 constexpr int kDateMargin = 3;
 constexpr int kNameWidth = 240;
+// What an edit is wider than its placeholder, in pixels.
+constexpr int kPlaceholderMargin = 12;
+const std::array<QString, 3> kDatePartNames = {"Month", "Day", "Year"};
+// Between the parts of a date as people write it.
+const QString kDateSeparators = "/-. ";
+
+bool IsDateSeparator(QChar c) {
+    return kDateSeparators.contains(c);
+}
+
+// Digits, and separators enough to reach the last part of the date from this one.
+class CDatePartValidator final : public QValidator {
+public:
+    CDatePartValidator(qsizetype partsAfter, QObject* parent)
+        : QValidator(parent), m_partsAfter(partsAfter) {}
+
+    State validate(QString& input, int& /*position*/) const override {
+        const bool typable = std::ranges::all_of(
+            input, [](QChar c) { return (c >= '0' && c <= '9') || IsDateSeparator(c); });
+        return typable && std::ranges::count_if(input, IsDateSeparator) <= m_partsAfter ? Acceptable
+                                                                                        : Invalid;
+    }
+
+private:
+    qsizetype m_partsAfter;
+};
 
 // The text typed; one that does not fit the code page is told, and its edit gets the focus.
 bool TakeText(QLineEdit& edit, std::string& text) {
@@ -23,6 +51,12 @@ bool TakeText(QLineEdit& edit, std::string& text) {
     else
         edit.setFocus();
     return ansi.has_value();
+}
+
+bool IsSwallowedAfterMovingOn(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Tab && key.modifiers() == Qt::NoModifier)
+        return true;
+    return key.text().size() == 1 && IsDateSeparator(key.text().front());
 }
 
 }  // namespace
@@ -36,7 +70,8 @@ CPatientProfileDlg::CPatientProfileDlg(Profile profile, QWidget* parent)
       m_female(Add<QRadioButton>(kFemaleRadio, "Female")),
       m_date{{{Add<QLineEdit>(kMonthEdit), 2},
               {Add<QLineEdit>(kDayEdit), 2},
-              {Add<QLineEdit>(kYearEdit), 4}}} {
+              {Add<QLineEdit>(kYearEdit), 4}}},
+      m_ok(AddOkButton()) {
     const auto& [month, day, year] = m_date;
     auto* names = new QFormLayout;
     names->addRow("Patient name (last, first):", m_name);
@@ -45,16 +80,24 @@ CPatientProfileDlg::CPatientProfileDlg(Profile profile, QWidget* parent)
     QGroupBox* birth =
         AddGroup("Date of birth (mm-dd-yyyy)",
                  Row({month.edit, AddLabel("--"), day.edit, AddLabel("--"), year.edit, kStretch}));
-    QPushButton* ok = AddOkButton();
-    setLayout(Column({names, Row({sex, birth}), kStretch, Row({kStretch, ok, AddCancelButton()})}));
+    setLayout(
+        Column({names, Row({sex, birth}), kStretch, Row({kStretch, m_ok, AddCancelButton()})}));
     SetHelpContext(HelpContext::InteractionTool);
 
     m_name->setMinimumWidth(kNameWidth);
-    for (const auto& [edit, length] : m_date)
-        edit->setFixedWidth(fontMetrics().horizontalAdvance('0') * (length + kDateMargin));
-    MoveOnWhenFull(month, day.edit);
-    MoveOnWhenFull(day, year.edit);
-    MoveOnWhenFull(year, ok);
+    for (std::size_t part = 0; part < m_date.size(); ++part) {
+        const auto& [edit, length] = m_date[part];
+        // Messages about the date name its parts so.
+        edit->setPlaceholderText(kDatePartNames.at(part));
+        const int digits = fontMetrics().horizontalAdvance('0') * (length + kDateMargin);
+        edit->setFixedWidth(std::max(
+            digits, fontMetrics().horizontalAdvance(kDatePartNames.at(part)) + kPlaceholderMargin));
+        edit->setValidator(new CDatePartValidator(std::ssize(m_date) - 1 - part, edit));
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, part](const QString& text) { OnDateEdited(part, text); });
+    }
+    m_ok->installEventFilter(this);
     ShowProfile();
 }
 
@@ -70,22 +113,88 @@ void CPatientProfileDlg::ShowProfile() {
     m_name->selectAll();
 }
 
-void CPatientProfileDlg::MoveOnWhenFull(const DatePart& part, QWidget* next) {
-    connect(part.edit, &QLineEdit::textEdited, this, [this, part, next](const QString& text) {
-        if (CheckDateLengths() && text.size() == part.length)
-            next->setFocus(Qt::TabFocusReason);
-    });
+bool CPatientProfileDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_movedTo || !m_movedTo)
+        return CDialog::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            m_movedTo = nullptr;
+            if (IsSwallowedAfterMovingOn(*static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
+        case QEvent::FocusOut:
+        case QEvent::MouseButtonPress: m_movedTo = nullptr; break;
+        default: break;
+    }
+    return CDialog::eventFilter(watched, event);
+}
+
+void CPatientProfileDlg::OnDateEdited(std::size_t part, const QString& text) {
+    if (std::ranges::any_of(text, IsDateSeparator))
+        SpreadDate(part, text);
+    else if (CheckDateLengths())
+        MoveOnWhenFull(part);
+}
+
+void CPatientProfileDlg::SpreadDate(std::size_t part, const QString& text) {
+    QStringList pieces{""};
+    for (const QChar c : text) {
+        if (IsDateSeparator(c))
+            pieces.append("");
+        else
+            pieces.back().append(c);
+    }
+    // The validator allows no more pieces than there are parts.
+    const std::size_t last =
+        std::min(part + static_cast<std::size_t>(pieces.size()) - 1, m_date.size() - 1);
+    for (std::size_t i = part; i <= last; ++i) {
+        // What follows the last separator typed is still to come.
+        if (i < last || !pieces[static_cast<qsizetype>(i - part)].isEmpty())
+            m_date[i].edit->setText(pieces[static_cast<qsizetype>(i - part)]);
+    }
+    QLineEdit& reached = *m_date[last].edit;
+    if (pieces.back().isEmpty()) {
+        reached.setFocus(Qt::TabFocusReason);
+        reached.selectAll();
+    } else {
+        reached.setFocus(Qt::OtherFocusReason);
+        reached.end(false);
+    }
+    if (CheckDateLengths() && !pieces.back().isEmpty())
+        MoveOnWhenFull(last);
+}
+
+void CPatientProfileDlg::MoveOnWhenFull(std::size_t part) {
+    if (m_date[part].edit->text().size() != m_date[part].length)
+        return;
+    QWidget* next = m_ok;
+    if (part + 1 < m_date.size())
+        next = m_date[part + 1].edit;
+    next->setFocus(Qt::TabFocusReason);
+    m_movedTo = next;
 }
 
 bool CPatientProfileDlg::CheckDateLengths() {
     const auto tooLong = std::ranges::find_if(
-        m_date, [](const DatePart& part) { return part.edit->text().size() > part.length; });
+        m_date, [](const DateEdit& part) { return part.edit->text().size() > part.length; });
     if (tooLong == m_date.end())
         return true;
     GetPrompter().Tell("Please enter no more than " + std::to_string(tooLong->length) +
                        " characters.");
     tooLong->edit->setFocus();
     tooLong->edit->selectAll();
+    return false;
+}
+
+bool CPatientProfileDlg::CheckDate(const std::string& month, const std::string& day,
+                                   const std::string& year) {
+    const std::optional<BirthDateFault> fault = CheckBirthDate(month, day, year);
+    if (!fault)
+        return true;
+    GetPrompter().Tell(fault->message);
+    QLineEdit& edit = *m_date.at(static_cast<std::size_t>(fault->part)).edit;
+    edit.setFocus();
+    edit.selectAll();
     return false;
 }
 
@@ -96,12 +205,11 @@ void CPatientProfileDlg::OnOK() {
     std::string year;
     if (!CheckDateLengths() || !TakeText(*m_name, key.name) || !TakeText(*m_id, key.id) ||
         !TakeText(*m_date[0].edit, month) || !TakeText(*m_date[1].edit, day) ||
-        !TakeText(*m_date[2].edit, year))
+        !TakeText(*m_date[2].edit, year) || !CheckDate(month, day, year))
         return;
     m_profile.key = std::move(key);
     m_profile.sex = m_male->isChecked() ? "Male" : m_female->isChecked() ? "Female" : "";
-    if (!month.empty() && !day.empty() && !year.empty())
-        m_profile.dob = month + '/' + day + '/' + year;
+    m_profile.dob = month.empty() ? "" : month + '/' + day + '/' + year;
     EndDialog(IDOK);
 }
 

@@ -10,6 +10,9 @@
 
 namespace vexo {
 
+// The date of birth is typed as people write it: the focus moves on by itself once a part is full,
+// and a Tab or a separator typed out of habit just after that is not taken twice. A separator moves
+// on as well, so "03/14/1951" can be typed or pasted into the month alone.
 class CPatientProfileDlg : public CDialog {
 public:
     enum : int {
@@ -24,19 +27,27 @@ public:
 
     CPatientProfileDlg(Profile profile, QWidget* parent);
 
-    // After OK. A date of birth that lacks a part is still the one that the dialog started with.
+    // After OK: the date of birth is empty or has an age.
     [[nodiscard]] const Profile& GetProfile() const { return m_profile; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    struct DatePart {
+    struct DateEdit {
         QLineEdit* edit;
         int length;
     };
 
     void OnOK() override;
     void ShowProfile();
-    void MoveOnWhenFull(const DatePart& part, QWidget* next);
+    void OnDateEdited(std::size_t part, const QString& text);
+    // Text with separators fills this part and those after it.
+    void SpreadDate(std::size_t part, const QString& text);
+    void MoveOnWhenFull(std::size_t part);
     [[nodiscard]] bool CheckDateLengths();
+    [[nodiscard]] bool CheckDate(const std::string& month, const std::string& day,
+                                 const std::string& year);
 
     Profile m_profile;
     QLineEdit* m_name;
@@ -44,7 +55,10 @@ private:
     QRadioButton* m_male;
     QRadioButton* m_female;
     // Month, day and year.
-    std::array<DatePart, 3> m_date;
+    std::array<DateEdit, 3> m_date;
+    QPushButton* m_ok;
+    // Where the focus has just moved on to by itself, until the next key there.
+    QWidget* m_movedTo = nullptr;
 };
 
 }  // namespace vexo

@@ -2,10 +2,14 @@
 
 #include <QLineEdit>
 
+#include "core/base/locator.h"
+
 namespace vexo {
 
 CDataNotFoundDlg::CDataNotFoundDlg(QWidget* parent)
-    : CDialog("Data files not found!", parent), m_location(Add<QLineEdit>(kLocationEdit, "D:")) {
+    : CDialog("Data files not found!", parent),
+      m_location(
+          Add<QLineEdit>(kLocationEdit, QString::fromStdString(ProposeDataLocation(kMediaRoots)))) {
     m_location->selectAll();
     QLabel* prompt = AddLabel(
         "Please specify the location (path or CD-ROM drive letter) where the data can be found:");

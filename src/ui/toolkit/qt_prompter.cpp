@@ -18,7 +18,8 @@ QMessageBox::StandardButtons ToStandardButtons(Buttons buttons) {
     switch (buttons) {
         case Buttons::Ok: break;
         case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNo:
+        case Buttons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
         case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     }
@@ -32,6 +33,8 @@ Answer ShowMessageBox(const QString& text, Buttons buttons) {
     // Messages quote titles and what the user has typed.
     box.setTextFormat(Qt::PlainText);
     box.setText(ToHostLineEnds(text));
+    if (buttons == Buttons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     // Otherwise a short message would cut the caption short.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(kMinimumWidth, 0), grid->rowCount(), 0, 1, -1);

@@ -37,6 +37,28 @@ TEST_F(Locator, StoresOnlyALocationThatHoldsTheFile) {
     EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre());
 }
 
+TEST_F(Locator, ProposesTheFirstDiscThatHoldsTheData) {
+    const std::string media = m_directory / "media";
+    const std::string run = m_directory / "run/media";
+    const std::string nowhere = m_directory / "nowhere";
+    const std::string_view roots[] = {nowhere, media, run};
+    EXPECT_EQ(ProposeDataLocation(roots), "/media/cdrom");
+
+    WriteFile(media + "/cdrom/README", "");
+    WriteFile(media + "/ann/PHOTOS/a.jpg", "");
+    WriteFile(media + "/ann/cmb.dcr/file", "");
+    WriteFile(run + "/ann/DRUGS/Data/CMB.DCR", "");
+    EXPECT_EQ(ProposeDataLocation(roots), run + "/ann/DRUGS");
+    WriteFile(media + "/cdrom/cmb.dcr", "");
+    EXPECT_EQ(ProposeDataLocation(roots), media + "/cdrom");
+    WriteFile(media + "/bob/DISC/data/cmb.dcr", "");
+    EXPECT_EQ(ProposeDataLocation(roots), media + "/bob/DISC") << "in the order of the names";
+
+    EXPECT_EQ(ReadDataLocation(), ProposeDataLocation(kMediaRoots)) << "while none is set";
+    WriteDataLocation("D:");
+    EXPECT_EQ(ReadDataLocation(), "D:");
+}
+
 TEST_F(Locator, NormalizesDrivesAndKeepsHostPaths) {
     const std::pair<const char*, const char*> kCases[] = {
         {"e:\\", "E:"},

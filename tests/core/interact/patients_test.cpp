@@ -161,5 +161,73 @@ TEST_F(Patients, ABirthDateIsNeverAfterToday) {
     EXPECT_EQ(GetAgeText("1/1/97"), "1 years 4 months");
 }
 
+TEST_F(Patients, OnlyADayOfTheCalendarHasAnAge) {
+    m_clock.today = std::chrono::year(2026) / 6 / 15;
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"00/00/00", std::nullopt},
+        {"13/01/1990", std::nullopt},
+        {"0/1/1990", std::nullopt},
+        {"12/31/1990", "35 years 5 months"},
+        {"04/31/1990", std::nullopt},
+        {"04/30/1990", "36 years 1 months"},
+        {"01/45/1990", std::nullopt},
+        {"01/0/1990", std::nullopt},
+        {"02/29/2023", std::nullopt},
+        {"02/29/23", std::nullopt},
+        {"02/28/2023", "3 years 3 months"},
+        {"02/29/2024", "2 years 3 months"},
+        {"2/29/00", "26 years 3 months"},  // 2000 is a leap year, 1900 is not
+        {"2/29/1900", std::nullopt},
+        {"1/1/1876", "150 years 5 months"},
+        {"1/1/1875", std::nullopt},
+        {"1/1/195", std::nullopt},
+        {"1/1/0195", std::nullopt},
+        {"1/1/19510", std::nullopt},
+        {" 3/ 14 /1951 ", "75 years 3 months"},
+        {"3/1 4/1951", std::nullopt},
+        {"+3/14/1951", std::nullopt},
+        {"3/14/1951x", std::nullopt},
+        {"3/14", std::nullopt},
+        {"3/14/1951/1", std::nullopt},
+        {"3//1951", std::nullopt},
+    };
+    for (const auto& [dob, age] : cases)
+        EXPECT_EQ(GetAgeText(dob), age) << dob;
+}
+
+TEST_F(Patients, ARefusedDateOfBirthNamesThePartToCorrect) {
+    m_clock.today = std::chrono::year(2026) / 6 / 15;
+    using enum DatePart;
+    const std::string range = "Year must be from 1876 to 2026, written with four digits or two.";
+    struct Case {
+        std::array<const char*, 3> typed;
+        std::optional<BirthDateFault> fault;
+    };
+    const Case cases[] = {
+        {{"", "", ""}, std::nullopt},
+        {{"03", "14", "1951"}, std::nullopt},
+        {{"2", "29", "24"}, std::nullopt},
+        {{"3", "", "1951"}, {{Day, "Day is empty: fill it in, or clear Month and Year as well."}}},
+        {{"", "", "1951"}, {{Month, "Month is empty: fill it in, or clear Year as well."}}},
+        {{"3", "14", ""}, {{Year, "Year is empty: fill it in, or clear Month and Day as well."}}},
+        {{"13", "1", "1990"}, {{Month, "Month must be a number from 1 to 12."}}},
+        {{"00", "00", "00"}, {{Month, "Month must be a number from 1 to 12."}}},
+        {{"4", "31", "1990"}, {{Day, "Day must be a number from 1 to 30 in April."}}},
+        {{"1", "0", "1990"}, {{Day, "Day must be a number from 1 to 31 in January."}}},
+        {{"2", "29", "23"}, {{Day, "Day must be a number from 1 to 28 in February 2023."}}},
+        {{"2", "30", "2024"}, {{Day, "Day must be a number from 1 to 29 in February 2024."}}},
+        {{"1", "1", "195"}, {{Year, range}}},
+        {{"1", "1", "1875"}, {{Year, range}}},
+        {{"1", "1", "2027"}, {{Year, range}}},
+        {{"6", "16", "2026"}, {{Year, "The date of birth is later than today."}}},
+    };
+    for (const auto& [typed, fault] : cases) {
+        const auto& [month, day, year] = typed;
+        EXPECT_EQ(CheckBirthDate(month, day, year), fault) << month << '/' << day << '/' << year;
+        const std::string dob = std::string(month) + '/' + day + '/' + year;
+        EXPECT_EQ(GetAgeText(dob).has_value(), !fault && !dob.starts_with("//")) << dob;
+    }
+}
+
 }  // namespace
 }  // namespace vexo

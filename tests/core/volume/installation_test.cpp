@@ -2,8 +2,9 @@
 
 #include "core/base/settings.h"
 #include "platform/path.h"
+#include "support/data_fixture.h"
 #include "support/failing_writes.h"
-#include "support/sandbox.h"
+#include "support/interaction_fixture.h"
 
 namespace vexo {
 namespace {
@@ -96,6 +97,52 @@ TEST_F(Installation, DismissedIsNotCalledSuccessful) {
     RunCdInstallation(*this);
     EXPECT_THAT(m_prompter.messages, ElementsAre(HasSubstr("cancelled")));
     EXPECT_FALSE(exists("vexo.stc"));
+}
+
+class InstallationOverNotes : public CDataSetTest, public InstallationUi {
+protected:
+    InstallationOverNotes() {
+        using namespace mkdata;
+        const Entry alpha = Heading("Alpha", {Document("Dosage", "text", "dosage"),
+                                              Document("Storage", "text", "storage")});
+        const Entry beta = Heading("Beta", {Document("Dosage", "text", "beta")});
+        const Entry index = Heading("Index", {Alias("dosage"), Document("About", "text", "about")});
+        OpenDataSet({.volumes = {{17, "Drugs", {alpha, beta, index}}}});
+        mkdata::WriteInteractionTables("disc", MakeInteractionTables());
+    }
+
+    std::optional<InstallationChoice> Choose(const std::string& /*location*/) override {
+        return InstallationChoice{InstallationType::Standard, "disc"};
+    }
+    void ShowProgress(int /*percent*/) override {}
+    void HideProgress() override {}
+
+    // As at a start after set-up: before the catalogue opens.
+    void Install() {
+        m_catalog.reset();
+        WriteFile("vexo.stc", "");
+        RunCdInstallation(*this);
+        ReopenCatalog();
+    }
+};
+
+TEST_F(InstallationOverNotes, EveryNoteKeepsItsMark) {
+    Install();
+    ASSERT_TRUE(exists("17.tn"));
+    ASSERT_TRUE(FindVolume(17)->WriteNote(Item(17, "dosage"), "Halve it") &&
+                FindVolume(17)->WriteNote(Item(17, "beta"), "Not with milk"));
+    Install();
+    // Right after the installation, and after a restart that finds the marks as they were left.
+    for (const char* when : {"installed", "restarted"}) {
+        CAnnotatedVolume& drugs = *FindVolume(17);
+        for (const char* noted : {"dosage", "beta"})
+            EXPECT_TRUE(drugs.HasNote(Item(17, noted))) << noted << ' ' << when;
+        for (const char* plain : {"storage", "about"})
+            EXPECT_FALSE(drugs.HasNote(Item(17, plain))) << plain << ' ' << when;
+        ReopenCatalog();
+    }
+    EXPECT_THAT(m_prompter.messages, ElementsAre("The installation was successful!",
+                                                 "The installation was successful!"));
 }
 
 }  // namespace

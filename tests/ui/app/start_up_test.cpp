@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/base/errors.h"
+#include "core/base/locator.h"
 #include "core/base/settings.h"
 #include "core/notes/history.h"
 #include "ui/support/app_test.h"
@@ -75,6 +76,20 @@ TEST_F(StartUp, TheMarkerFileBringsUpTheInstallation) {
     Start();
     EXPECT_TRUE(std::filesystem::exists("17.tn"));
     EXPECT_FALSE(std::filesystem::exists("17.chk"));
+    EXPECT_EQ(Browser().GetEntryCount(), 3);
+}
+
+TEST_F(StartUp, TheFirstStartOffersADiscLocationOfThisMachine) {
+    std::filesystem::remove(std::string(g_strMainIni));
+    WriteFile("vexo.stc", "");
+    OnNextDialog([](QDialog& dialog) {
+        auto& location = Control<QLineEdit>(dialog, CCdInstallDlg::kLocationEdit);
+        EXPECT_EQ(location.text().toStdString(), ProposeDataLocation(kMediaRoots));
+        location.setText(VEXO_SAMPLE_DIR);
+        Click(dialog, IDOK);
+    });
+    Start();
+    EXPECT_EQ(ReadDataLocation(), VEXO_SAMPLE_DIR);
     EXPECT_EQ(Browser().GetEntryCount(), 3);
 }
 

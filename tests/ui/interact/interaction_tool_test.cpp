@@ -1,6 +1,7 @@
 #include "ui/interact/interaction_tool.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -10,6 +11,7 @@
 #include "ui/interact/choice_dialogs.h"
 #include "ui/interact/patient_profile_dialog.h"
 #include "ui/support/ui_test.h"
+#include "ui/toolkit/qt_prompter.h"
 
 namespace vexo {
 namespace {
@@ -166,6 +168,24 @@ TEST_F(InteractionTool, PatientModeWithoutAPatientOffersNothingToEdit) {
         EXPECT_FALSE(Get(id).isEnabled()) << id;
 }
 
+TEST_F(InteractionTool, EnterDoesNotDeleteAPatient) {
+    ASSERT_TRUE(InsertPatient({kAnn}));
+    Open();
+    Select(Tool::kPatientList, 0);
+    CQtPrompter boxes;
+    SetPrompter(&boxes);
+    OnNextDialog([](QDialog& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Return); });
+    Press(Tool::kRemoveProfileButton);
+    EXPECT_THAT(ListPatients(PatientOrder::ByName), ElementsAre(kAnn));
+    OnNextDialog([](QDialog& box) {
+        auto& yes = *dynamic_cast<QMessageBox&>(box).button(QMessageBox::Yes);
+        QTest::mouseClick(&yes, Qt::LeftButton);
+    });
+    Press(Tool::kRemoveProfileButton);
+    SetPrompter(&m_prompter);
+    EXPECT_THAT(ListPatients(PatientOrder::ByName), IsEmpty());
+}
+
 TEST_F(InteractionTool, TheSelectedPatientStaysUntilAnotherIsChosen) {
     ASSERT_TRUE(InsertPatient({kAnn}) && SetDrugs(kAnn, {"000003"}));
     Open();
@@ -215,13 +235,15 @@ TEST_F(InteractionTool, ModifyWithNeitherNameNorIdCodeDoesNothing) {
 TEST_F(InteractionTool, TheAgeFollowsTodayAndTheDateStaysAsTyped) {
     m_clock.today = std::chrono::year(2026) / 6 / 15;
     ASSERT_TRUE(InsertPatient({kBob, "Male", "1/1/15"}) &&
-                InsertPatient({kAnn, "Female", "6/16/2026"}));
+                InsertPatient({kAnn, "Female", "6/16/2026"}) &&
+                InsertPatient({{"Zed", ""}, "", "00/00/00"}));
     Open();
     const std::pair<const char*, const char*> shown[] = {
         {"Date of birth: 1/1/15", "Age: 11 years 5 months"},
         {"Date of birth: 6/16/2026", "Age: unspecified"},
+        {"Date of birth: 00/00/00", "Age: unspecified"},
     };
-    for (int row = 0; row < 2; ++row) {
+    for (int row = 0; row < 3; ++row) {
         Select(Tool::kPatientList, row);
         EXPECT_EQ(Get<QLabel>(Tool::kBirthDateLabel).text(), shown[row].first);
         EXPECT_EQ(Get<QLabel>(Tool::kAgeLabel).text(), shown[row].second);
@@ -345,16 +367,38 @@ TEST_F(InteractionTool, TheProfileDialogStaysOpenUntilItsTextsFit) {
     EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre("Please enter no more than 2 characters."));
     EXPECT_TRUE(dialog.isVisible());
 
-    for (const char digit : std::string_view("12311999"))
+    for (const char digit : std::string_view("12311989"))
         QTest::keyClick(dialog.focusWidget(), digit);
     EXPECT_EQ(dialog.focusWidget(), &Control(dialog, IDOK));
     Click(dialog, IDOK);
-    EXPECT_EQ(dialog.GetProfile(), (Profile{{"Zo\xEB", "A|1"}, "Female", "12/31/1999"}));
+    EXPECT_EQ(dialog.GetProfile(), (Profile{{"Zo\xEB", "A|1"}, "Female", "12/31/1989"}));
+}
 
-    ShowActive(dialog);
-    month.clear();
-    Click(dialog, IDOK);
-    EXPECT_EQ(dialog.GetProfile().dob, "12/31/1999");
+TEST_F(InteractionTool, ADateOfBirthGoesWhenAllOfItIsCleared) {
+    ASSERT_TRUE(InsertPatient({kAnn, "Female", "5/15/1950"}));
+    Open();
+    Select(Tool::kPatientList, 0);
+    OnNextDialog([this](QDialog& dialog) {
+        const auto clear = [&](int id) {
+            auto& edit = Control(dialog, id);
+            QTest::mouseClick(&edit, Qt::LeftButton);
+            QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+        };
+        clear(ProfileDlg::kMonthEdit);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        EXPECT_THAT(m_prompter.TakeMessages(),
+                    ElementsAre("Month is empty: fill it in, or clear Day and Year as well."));
+        EXPECT_EQ(GetPatient(kAnn)->profile.dob, "5/15/1950");
+        clear(ProfileDlg::kDayEdit);
+        clear(ProfileDlg::kYearEdit);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    });
+    Press(Tool::kModifyProfileButton);
+    EXPECT_EQ(GetPatient(kAnn)->profile, (Profile{kAnn, "Female", ""}));
+    EXPECT_EQ(Get<QLabel>(Tool::kBirthDateLabel).text(), "Date of birth: unspecified");
+    EXPECT_EQ(Get<QLabel>(Tool::kAgeLabel).text(), "Age: unspecified");
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
 }
 
 }  // namespace

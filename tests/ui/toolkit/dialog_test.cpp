@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "core/base/locator.h"
 #include "ui/support/ui_test.h"
 #include "ui/toolkit/clipboard.h"
 #include "ui/toolkit/data_not_found_dialog.h"
@@ -38,7 +39,9 @@ TEST_F(Dialog, EndsWithTheCodeOfTheWayOut) {
 TEST_F(Dialog, AsksForTheDataLocationInTheMiddleOfTheScreen) {
     OnNextDialog([](QDialog& dialog) {
         EXPECT_LT((dialog.geometry().center() - GetScreenRect().center()).manhattanLength(), 8);
-        Control<QLineEdit>(dialog, CDataNotFoundDlg::kLocationEdit).insert("/media/\u03A9 Disc");
+        auto& location = Control<QLineEdit>(dialog, CDataNotFoundDlg::kLocationEdit);
+        EXPECT_EQ(location.text().toStdString(), ProposeDataLocation(kMediaRoots));
+        location.insert("/media/\u03A9 Disc");
         Click(dialog, IDOK);
     });
     OnNextDialog(PressEscape);
@@ -51,6 +54,7 @@ TEST_F(Dialog, MessageBoxesGiveTheAnswerOfTheKey) {
         {Buttons::Ok, Answer::Ok, Answer::Ok},
         {Buttons::OkCancel, Answer::Ok, Answer::Cancel},
         {Buttons::YesNo, Answer::Yes, Answer::No},
+        {Buttons::YesNoDefaultNo, Answer::No, Answer::No},
         {Buttons::YesNoCancel, Answer::Yes, Answer::Cancel},
         {Buttons::RetryCancel, Answer::Retry, Answer::Cancel},
     };

@@ -1,0 +1,100 @@
+#include "ui/interact/patient_profile_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "ui/support/ui_test.h"
+
+namespace vexo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ProfileDlg = CPatientProfileDlg;
+
+const PatientKey kAnn{"Young, Ann", "A|1"};
+
+class ProfileDialog : public CUiTest {
+protected:
+    ProfileDialog() {
+        m_clock.today = std::chrono::year(2026) / 6 / 15;
+        QApplication::clipboard()->setText("03/14/1951");
+    }
+
+    // Into the month first, as a click puts it.
+    static void TypeDate(QDialog& dialog, std::string_view keys) {
+        QTest::mouseClick(&Control(dialog, ProfileDlg::kMonthEdit), Qt::LeftButton);
+        Type(keys);
+    }
+
+    // Each to the control that has the focus then: '\t' is Tab, '\n' Enter, '\v' Ctrl+V.
+    static void Type(std::string_view keys) {
+        for (const char key : keys) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus) << keys;
+            switch (key) {
+                case '\t': QTest::keyClick(focus, Qt::Key_Tab); break;
+                case '\n': QTest::keyClick(focus, Qt::Key_Return); break;
+                case '\v': QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier); break;
+                default: QTest::keyClick(focus, key); break;
+            }
+        }
+    }
+};
+
+TEST_F(ProfileDialog, TakesTheDateAsPeopleTypeIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"03\t14\t1951\n", "03/14/1951"}, {"03/14/1951\n", "03/14/1951"},
+        {"03141951\n", "03/14/1951"},     {"3/14/1951\n", "3/14/1951"},
+        {"3\t4\t51\n", "3/4/51"},         {"3-4.1951\t\n", "3/4/1951"},
+        {"0x3/14 1951\n", "03/14/1951"},  {"\v\n", "03/14/1951"},
+    };
+    for (const auto& [keys, dob] : cases) {
+        ProfileDlg dialog({kAnn}, nullptr);
+        ShowActive(dialog);
+        TypeDate(dialog, keys);
+        EXPECT_EQ(dialog.result(), IDOK) << keys;
+        EXPECT_EQ(dialog.GetProfile(), (Profile{kAnn, "", dob})) << keys;
+        EXPECT_THAT(m_prompter.TakeMessages(), IsEmpty()) << keys;
+    }
+}
+
+TEST_F(ProfileDialog, RefusesADateThatHasNoAgeAndTakesItCorrected) {
+    struct Case {
+        const char* keys;
+        const char* message;
+        int field;
+        const char* correction;
+        const char* dob;
+    };
+    const Case cases[] = {
+        {"13/14/1951\n", "Month must be a number from 1 to 12.", ProfileDlg::kMonthEdit, "03\n",
+         "03/14/1951"},
+        {"29/02/2023\n", "Month must be a number from 1 to 12.", ProfileDlg::kMonthEdit,
+         "02\t29\t2024\n", "02/29/2024"},
+        {"2/29/2023\n", "Day must be a number from 1 to 28 in February 2023.", ProfileDlg::kDayEdit,
+         "28\n", "2/28/2023"},
+        {"3\t\t1951\n", "Day is empty: fill it in, or clear Month and Year as well.",
+         ProfileDlg::kDayEdit, "14\n", "3/14/1951"},
+        {"1/1/195\n", "Year must be from 1876 to 2026, written with four digits or two.",
+         ProfileDlg::kYearEdit, "1951\n", "1/1/1951"},
+        {"12/31/2026\n", "The date of birth is later than today.", ProfileDlg::kYearEdit, "1926\n",
+         "12/31/1926"},
+    };
+    for (const auto& [keys, message, field, correction, dob] : cases) {
+        ProfileDlg dialog({kAnn}, nullptr);
+        ShowActive(dialog);
+        TypeDate(dialog, keys);
+        EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(message)) << keys;
+        EXPECT_TRUE(dialog.isVisible()) << keys;
+        EXPECT_EQ(dialog.focusWidget(), &Control(dialog, field)) << keys;
+
+        Type(correction);
+        EXPECT_EQ(dialog.result(), IDOK) << keys;
+        EXPECT_EQ(dialog.GetProfile().dob, dob) << keys;
+        EXPECT_THAT(m_prompter.TakeMessages(), IsEmpty()) << keys;
+    }
+}
+
+}  // namespace
+}  // namespace vexo
