@@ -79,7 +79,7 @@ void CNotesDlg::OnOK() {
 
 void CNotesDlg::OnDelete() {
     const Answer answer =
-        GetPrompter().Ask("Are you sure you want to delete this note?", Buttons::YesNo);
+        GetPrompter().Ask("Are you sure you want to delete this note?", Buttons::YesNoDefaultNo);
     if (answer == Answer::Yes && m_volume.WriteNote(m_item, {}))
         EndDialog(kDelete);
     else

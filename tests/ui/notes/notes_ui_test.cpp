@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include "ui/support/ui_test.h"
 #include "ui/toolkit/printer.h"
 #include "ui/toolkit/qt_canvas.h"
+#include "ui/toolkit/qt_prompter.h"
 #include "ui/widgets/virtual_list_box.h"
 
 namespace vexo {
@@ -158,6 +160,27 @@ TEST_F(NotesUi, TheMarkComesAndGoesWithTheNote) {
         });
         EXPECT_EQ(look(), unmarked);
     }
+}
+
+TEST_F(NotesUi, EnterDoesNotDeleteANote) {
+    ASSERT_TRUE(FindVolume(17)->WriteNote(kDosage.item, "keep"));
+    CQtPrompter boxes;
+    SetPrompter(&boxes);
+    Run(Command::Notes, [this](QDialog& dialog) {
+        OnNextDialog([](QDialog& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Return); });
+        Click(dialog, CNotesDlg::kDelete);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(FindVolume(17)->ReadNote(kDosage.item), "keep");
+    Run(Command::Notes, [this](QDialog& dialog) {
+        OnNextDialog([](QDialog& box) {
+            auto& yes = *dynamic_cast<QMessageBox&>(box).button(QMessageBox::Yes);
+            QTest::mouseClick(&yes, Qt::LeftButton);
+        });
+        Click(dialog, CNotesDlg::kDelete);
+    });
+    SetPrompter(&m_prompter);
+    EXPECT_EQ(FindVolume(17)->ReadNote(kDosage.item), "");
 }
 
 TEST_F(NotesUi, TheEditButtonsFollowTheSelectionAndTheClipboard) {
