@@ -1,9 +1,14 @@
 // The dialogs, as the browse view runs them.
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -21,6 +26,7 @@
 #include "ui/notes/bookmark_dialog.h"
 #include "ui/notes/location_list.h"
 #include "ui/notes/notes_dialog.h"
+#include "ui/notes/output.h"
 #include "ui/notes/save_dialog.h"
 #include "ui/notes/save_list_dialog.h"
 #include "ui/support/ui_test.h"
@@ -389,6 +395,74 @@ TEST_F(NotesUi, PrintSetupChoosesThePrinterOfEveryLaterPrintout) {
     printNow("setup.pdf");
     EXPECT_TRUE(std::filesystem::exists("setup.pdf"));
     EXPECT_FALSE(std::filesystem::exists("other.pdf"));
+}
+
+// Through the print dialog as it comes: /dev/full refuses every write, and a limit on the size of
+// files stands for a disk that fills up. The text takes more than the buffer of the file.
+TEST_F(NotesUi, AFailedPrintoutLeavesTheNextOnesToThePrinterAndFileChosen) {
+    const std::string kFailed = "The print job could not be completed.";
+    const std::string text = NumberedLines(0, 2000);
+    const auto choose = [&](const std::string& path) {
+        OnNextDialog([=](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("filename")->setText(QString::fromStdString(path));
+            QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+        if (std::filesystem::exists(path)) {
+            OnNextDialog([](QDialog& question) {
+                auto* overwrite = qobject_cast<QMessageBox*>(&question);
+                ASSERT_TRUE(overwrite);
+                QTest::mouseClick(overwrite->button(QMessageBox::Yes), Qt::LeftButton);
+            });
+        }
+    };
+    const auto expectWhole = [&](const QString& name) {
+        const std::vector<std::string> pages = ReadPdf(name);
+        ASSERT_GT(pages.size(), 30U) << name.toStdString();
+        EXPECT_THAT(pages.front(), testing::StartsWith("Page 1 0 1 2 "));
+        EXPECT_THAT(pages.back(), testing::EndsWith(" 1998 1999"));
+    };
+    const std::string out = m_directory / "out.pdf";
+
+    choose("/dev/full");
+    EXPECT_FALSE(PrintNow(text));
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(kFailed));
+    choose(out);
+    EXPECT_TRUE(PrintNow(text));
+    EXPECT_THAT(m_prompter.TakeMessages(), testing::IsEmpty());
+    expectWhole("out.pdf");
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{std::filesystem::file_size(out) / 2, limit.rlim_max};
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    choose(out);
+    EXPECT_FALSE(PrintNow(text));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    std::signal(SIGXFSZ, ignored);
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(kFailed));
+    EXPECT_FALSE(std::filesystem::exists(out)) << "a partial file is left";
+
+    // The same file again, after Print Setup, and a document from the main window.
+    Run(Command::PrintSetup, [&](QDialog& dialog) {
+        EXPECT_THAT(dialog.findChild<QLineEdit*>("filename")->text().toStdString(),
+                    testing::EndsWith("out.pdf"));
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    choose(out);
+    EXPECT_TRUE(PrintNow(text));
+    expectWhole("out.pdf");
+    GoTo(kGout);
+    OnNextDialog([](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kDocument);
+        Click(dialog, CSaveDlg::kNow);
+    });
+    choose(out);
+    m_view->Run(Command::Print);
+    EXPECT_THAT(ReadPdf("out.pdf"), ElementsAre(HasSubstr("It hurts.")));
+    EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
 }
 
 TEST_F(NotesUi, PrintItemRemovesItsRowOnlyOncePrinted) {
