@@ -54,8 +54,17 @@ std::string MakeWarning(const std::string& warning) {
     return Styled(TS_BOLD, std::string(kIncompleteCheck) + BlankOutCodes(warning)) + Breaks(2);
 }
 
-std::string MakeFooter() {
-    return Height(kFooterHeight) +
+// The last line goes to the page of the line that it follows: the text's last, after the blank
+// lines that end it.
+std::string MakeFooter(std::string_view text) {
+    constexpr int kMostLines = 127;
+    int lines = 1;
+    while (text.ends_with(TC_BREAK) && lines < kMostLines) {
+        text.remove_suffix(TC_BREAK.size());
+        ++lines;
+    }
+    const std::string keep = lines > 1 ? std::string{TC_KEEP, static_cast<char>(-lines)} : "";
+    return keep + Height(kFooterHeight) +
            Styled(TS_CENTER, "This list does not replace clinical judgement." + Breaks(1)) +
            Height(g_fontSize);
 }
@@ -90,7 +99,7 @@ std::string ComposePrintout(CInteractionDatabase& database, const PatientKey& pa
     }
     if (!explained)
         TellDatabaseError();
-    return text + MakeFooter();
+    return text + MakeFooter(text);
 }
 
 std::string BlankOutCodes(std::string text) {
