@@ -274,21 +274,39 @@ TEST_F(NotesUi, TheFileDialogProposesTextFilesAndTakesAPatternForAFilter) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
         // It opens where the last one was left, which an earlier test has removed.
         files.setDirectory(QString::fromStdString(m_directory));
+        // A desktop's own dialog would not hand a typed name over before it closes.
+        EXPECT_TRUE(files.testOption(QFileDialog::DontUseNativeDialog));
         auto* name = files.findChild<QLineEdit*>("fileNameEdit");
         EXPECT_EQ(name->text(), "*.txt");
-        for (const char* pattern : {"*.txt", "*.d?c"}) {
+        const QString here = QString::fromStdString(m_directory);
+        const struct {
+            QString typed;
+            QString folder;
+            QString filter;
+        } kPatterns[] = {{"*.txt", here, "*.txt"},
+                         {"*.d?c", here, "*.d?c"},
+                         {"notes/*.txt", here + "/notes", "*.txt"},
+                         {"../*.d?c", here, "*.d?c"},
+                         {here + "/notes/*.txt", here + "/notes", "*.txt"},
+                         {here + "/none/*.d?c", here + "/notes", "*.txt"}};
+        std::filesystem::create_directory("notes");
+        for (const auto& [typed, folder, filter] : kPatterns) {
             QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(name, pattern);
+            QTest::keyClicks(name, typed);
             QTest::keyClick(name, Qt::Key_Return);
-            ASSERT_TRUE(files.isVisible()) << pattern;
-            EXPECT_THAT(files.selectedNameFilter().toStdString(), HasSubstr(pattern));
+            ASSERT_TRUE(files.isVisible()) << typed.toStdString();
+            EXPECT_EQ(files.directory().absolutePath(), folder) << typed.toStdString();
+            EXPECT_THAT(files.selectedNameFilter().toStdString(), HasSubstr(filter.toStdString()))
+                << typed.toStdString();
         }
+        EXPECT_THAT(m_prompter.TakeMessages(),
+                    ElementsAre("The folder " + m_directory.string() + "/none does not exist."));
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(name, "dosage");
         QTest::keyClick(name, Qt::Key_Return);
     });
     m_view->Run(Command::Save);
-    EXPECT_THAT(ReadFile("dosage.txt"), HasSubstr("Velcor"));
+    EXPECT_THAT(ReadFile("notes/dosage.txt"), HasSubstr("Velcor"));
 }
 
 TEST_F(NotesUi, MatchesCanBeSavedWithoutADocumentAndAFullListSaysSo) {
