@@ -45,8 +45,11 @@ std::string MakePatientHeader(const PatientKey& patient) {
            Height(g_fontSize);
 }
 
+// Kept on one page with its rule and the first line of the first finding below it.
 std::string MakeSectionHeader(const std::string& title) {
-    return Styled(TS_BOLD, Height(kHeaderHeight) + Styled(TS_CENTER, title) + Breaks(2) +
+    constexpr char kHeaderLines = 5;
+    return std::string{TC_KEEP, kHeaderLines} +
+           Styled(TS_BOLD, Height(kHeaderHeight) + Styled(TS_CENTER, title) + Breaks(2) +
                                MakeRule() + Height(g_fontSize));
 }
 
@@ -64,9 +67,10 @@ std::string MakeFooter(std::string_view text) {
         ++lines;
     }
     const std::string keep = lines > 1 ? std::string{TC_KEEP, static_cast<char>(-lines)} : "";
+    // The break comes last, so that no line of codes alone follows it onto a sheet of its own.
     return keep + Height(kFooterHeight) +
-           Styled(TS_CENTER, "This list does not replace clinical judgement." + Breaks(1)) +
-           Height(g_fontSize);
+           Styled(TS_CENTER, "This list does not replace clinical judgement.") +
+           Height(g_fontSize) + Breaks(1);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ const std::string kRule = "[c]" + std::string(51, '-') + "[c]~~";
 // Kept on one page with the lines before it, down to the last that is not blank.
 std::string Footer(int keep) {
     return "[keep -" + std::to_string(keep) +
-           "][-8][c]This list does not replace clinical judgement.~[c][-14]";
+           "][-8][c]This list does not replace clinical judgement.[c][-14]~";
 }
 
 class Printout : public CSandboxTest {
@@ -60,7 +60,7 @@ protected:
 TEST_F(Printout, HasThePatientEverySectionAndTheFooter) {
     EXPECT_EQ(Print(m_tables, {"Doe,\x1C\x02J", "7"}, {"000006"}),
               "~~[b][-20][c]Patient: Doe,  J;   ID: 7[c]~~~" + kRule + "[b][-14]" +
-                  "[b][-18][c]Drug-drug interactions[c]~~" + kRule + "[-14][b]" +
+                  "[keep 5][b][-18][c]Drug-drug interactions[c]~~" + kRule + "[-14][b]" +
                   "[b]Drug: Fox with Lactams[b]~CLINICAL SIGNIFICANCE: Unknown.~~Ask.~~~~" +
                   Footer(5));
 }
@@ -89,27 +89,44 @@ TEST_F(Printout, APartialListSaysSoAndCutsNoRow) {
                 ElementsAre("The print buffer is full. Printing partial list..."));
 }
 
-// Pages of every height from 5 lines, as many as the last line takes with the finding's last line
-// and the blank lines between them, to 20.
-TEST_F(Printout, TheLastLineIsPrintedOnThePageOfTheLastFinding) {
-    constexpr std::string_view kLast = "This list does not replace clinical judgement.";
-    for (const std::optional<std::size_t> only : {std::optional<std::size_t>(), {1}}) {
-        const std::string text = Compose(m_tables, {"Doe", "7"}, {"000006"}, only);
+// Pages of every height from 12 lines to 40, for all findings and for one. Neither a section's
+// title nor its rule ends a page.
+TEST_F(Printout, TheLastLineAndTheSectionTitlesStayWithTheFindings) {
+    const std::string kLast = "This list does not replace clinical judgement.";
+    const std::string kTitles[] = {"Possible additive effects", "Drug-drug interactions",
+                                   "Lab-drug interactions", std::string(51, '-')};
+    const struct {
+        std::vector<DrugId> drugs;
+        std::optional<std::size_t> only;
+        std::string lastFinding;  // its last line
+    } kCases[] = {{{"000001", "000002", "000003", "000006"}, std::nullopt, "Raises urate."},
+                  {{"000006"}, 1, "Ask."}};
+    for (const auto& [drugs, only, lastFinding] : kCases) {
+        std::string text = Compose(m_tables, {"Doe", "7"}, drugs, only);
+        // As the print job ends a text.
+        while (text.ends_with(TC_BREAK))
+            text.resize(text.size() - TC_BREAK.size());
         CRecordingCanvas canvas(true);
         CTextPane pane(canvas);
-        for (int rows = 5; rows <= 20; ++rows) {
+        for (int rows = 12; rows <= 80; ++rows) {
             const Rect page = Rect::At({}, {600, kTextTopMargin + (rows + 1) * kLine});
             pane.Resize(page);
             pane.Layout(text, {}, page.Width());
-            std::vector<std::string> lines;
-            for (int top = 0;
-                 top < pane.GetLineCount() && !testing::Value(lines, testing::Contains(kLast));) {
+            std::vector<std::vector<std::string>> pages;
+            for (int top = 0; top < pane.GetLineCount();) {
                 pane.Resize(page);
                 top += pane.Print(top);
-                lines = canvas.TakeLines();
+                pages.push_back(canvas.TakeLines());
             }
-            EXPECT_THAT(lines, testing::IsSupersetOf({std::string("Ask."), std::string(kLast)}))
-                << rows << " lines, " << (only ? "one finding" : "all");
+            for (std::vector<std::string> lines : pages) {
+                if (!lines.empty() && lines.back() == "- continued -")
+                    lines.pop_back();
+                ASSERT_FALSE(lines.empty()) << rows << " lines";
+                EXPECT_THAT(kTitles, testing::Not(testing::Contains(lines.back())))
+                    << rows << " lines";
+            }
+            EXPECT_THAT(pages.back(), testing::IsSupersetOf({lastFinding, kLast}))
+                << rows << " lines, " << drugs.size() << " drugs";
         }
     }
 }
