@@ -21,7 +21,7 @@ void Fuzz(std::string_view input) {
 
 Inputs Seeds() {
     // A run, the end of a row, plain pixels, a move and the end.
-    constexpr std::string_view kRuns = "\3\1\0\0\0\4\1\0\1\0\0\2\1\1\0\1"sv;
+    constexpr std::string_view kRuns = "\3\1\0\0\0\3\1\0\1\0\0\2\1\1\0\1"sv;
 
     Inputs seeds;
     for (const std::size_t colors : {2, 17}) {

@@ -45,8 +45,11 @@ std::string MakePatientHeader(const PatientKey& patient) {
            Height(g_fontSize);
 }
 
+// Kept on one page with its rule and the first line of the first finding below it.
 std::string MakeSectionHeader(const std::string& title) {
-    return Styled(TS_BOLD, Height(kHeaderHeight) + Styled(TS_CENTER, title) + Breaks(2) +
+    constexpr char kHeaderLines = 5;
+    return std::string{TC_KEEP, kHeaderLines} +
+           Styled(TS_BOLD, Height(kHeaderHeight) + Styled(TS_CENTER, title) + Breaks(2) +
                                MakeRule() + Height(g_fontSize));
 }
 
@@ -54,10 +57,20 @@ std::string MakeWarning(const std::string& warning) {
     return Styled(TS_BOLD, std::string(kIncompleteCheck) + BlankOutCodes(warning)) + Breaks(2);
 }
 
-std::string MakeFooter() {
-    return Height(kFooterHeight) +
-           Styled(TS_CENTER, "This list does not replace clinical judgement." + Breaks(1)) +
-           Height(g_fontSize);
+// The last line goes to the page of the line that it follows: the text's last, after the blank
+// lines that end it.
+std::string MakeFooter(std::string_view text) {
+    constexpr int kMostLines = 127;
+    int lines = 1;
+    while (text.ends_with(TC_BREAK) && lines < kMostLines) {
+        text.remove_suffix(TC_BREAK.size());
+        ++lines;
+    }
+    const std::string keep = lines > 1 ? std::string{TC_KEEP, static_cast<char>(-lines)} : "";
+    // The break comes last, so that no line of codes alone follows it onto a sheet of its own.
+    return keep + Height(kFooterHeight) +
+           Styled(TS_CENTER, "This list does not replace clinical judgement.") +
+           Height(g_fontSize) + Breaks(1);
 }
 
 }  // namespace
@@ -90,7 +103,7 @@ std::string ComposePrintout(CInteractionDatabase& database, const PatientKey& pa
     }
     if (!explained)
         TellDatabaseError();
-    return text + MakeFooter();
+    return text + MakeFooter(text);
 }
 
 std::string BlankOutCodes(std::string text) {

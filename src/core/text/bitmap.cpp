@@ -23,15 +23,17 @@ constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kColorSize = 4;
 
 constexpr std::uint32_t kMaxSide = 0x7FFF;
-constexpr std::uint32_t kMaxPixels = 32 << 20;
+// The largest picture shown: 4096 x 4096 pixels, four screens at their own size and more than a
+// letter page scanned at 300 dots an inch (2550 x 3300). A header is believed up to this size
+// alone, since run-length coded rows may leave any number of pixels blank; its image of 64 MB is
+// thus the most that a few bytes can make the program hold.
+constexpr std::uint32_t kMaxPixels = 1 << 24;
 constexpr std::uint32_t kOpaque = 0xFF000000;
 
 enum class Compression : std::uint32_t { None = 0, RunLength8 = 1, RunLength4 = 2 };
 
 // In run-length coded rows, what may follow a count of 0. Higher values count plain pixels.
 enum Escape : unsigned { kEndOfRow = 0, kEndOfBitmap = 1, kMove = 2 };
-// The most pixels that a run or a stretch of plain pixels can set, for each two bytes it takes.
-constexpr std::uint64_t kMostPixelsPerPair = 255;
 
 struct PackedDib {
     unsigned width = 0;
@@ -128,10 +130,10 @@ Dib DecodePlainRows(const PackedDib& dib) {
     return std::make_shared<Image>(std::move(image));
 }
 
-// A header that claims more pixels than its runs could set is damaged, and must not size the image.
+// Pixels that the runs leave out keep the first colour, which may be all but a few. The runs must
+// stay in the picture: none starts past the end of its row (one may run over it, and is cut there),
+// and no move leaves the picture, so that a header whose rows do not match them is refused.
 Dib DecodeRunLengthRows(const PackedDib& dib) {
-    if (std::uint64_t{dib.width} * dib.height > dib.rows.size() / 2 * kMostPixelsPerPair)
-        return nullptr;
     Image image = MakeBlankImage(dib);
     std::string_view rest = dib.rows;
     const auto take = [&rest](std::size_t count) {
@@ -148,26 +150,31 @@ Dib DecodeRunLengthRows(const PackedDib& dib) {
             return nullptr;
         const unsigned count = ByteAt(pair, 0);
         const unsigned escape = ByteAt(pair, 1);
-        if (count > 0) {
-            for (unsigned i = 0; i < count; ++i)
-                SetPixel(image, column++, row, ReadPixel(dib, pair.substr(1), i % (8 / dib.depth)));
-        } else if (escape == kEndOfBitmap) {
+        if (escape == kEndOfBitmap && count == 0)
             break;
-        } else if (escape == kEndOfRow) {
+        if (escape == kEndOfRow && count == 0) {
             column = 0;
             ++row;
-        } else {
-            const std::string_view data = take(escape == kMove ? 2 : GetPaddedSize(dib, escape, 2));
-            if (data.empty())
-                return nullptr;
-            if (escape == kMove) {
-                column += ByteAt(data, 0);
-                row += ByteAt(data, 1);
-                continue;
-            }
-            for (unsigned i = 0; i < escape; ++i)
-                SetPixel(image, column++, row, ReadPixel(dib, data, i));
+            continue;
         }
+        if (count == 0 && escape == kMove) {
+            const std::string_view move = take(2);
+            if (move.empty())
+                return nullptr;
+            column += ByteAt(move, 0);
+            row += ByteAt(move, 1);
+            if (column > dib.width || row >= dib.height)
+                return nullptr;
+            continue;
+        }
+        // A run, or a stretch of plain pixels padded to whole pairs of bytes.
+        const std::string_view pixels =
+            count > 0 ? pair.substr(1) : take(GetPaddedSize(dib, escape, 2));
+        if (pixels.empty() || column >= dib.width)
+            return nullptr;
+        for (unsigned i = 0; i < (count > 0 ? count : escape); ++i)
+            SetPixel(image, column++, row,
+                     ReadPixel(dib, pixels, count > 0 ? i % (8 / dib.depth) : i));
     }
     return std::make_shared<Image>(std::move(image));
 }

@@ -14,7 +14,8 @@ class CVolume;
 // A decoded picture, shared by all who show it; null for none.
 using Dib = std::shared_ptr<const Image>;
 
-// Null when the bytes are no bitmap file, or hold less than its header promises.
+// Null when the bytes are no bitmap file, hold less than its header promises, or claim a picture
+// larger than the program shows.
 [[nodiscard]] Dib DecodeBitmapFile(std::string_view file);
 
 // The compressed bitmap file at the position of a file, or of a volume's data file. Null, with

@@ -29,7 +29,6 @@ void CTextPane::SetBackColor(Color color) {
 void CTextPane::Resize(const Rect& textRect, bool wholeLines) {
     m_textRect = textRect;
     m_pageIsEmpty = true;
-    m_nPageLines = CountPageLines(textRect);
     const int room = textRect.Height() + (wholeLines ? -kTextTopMargin : m_nLineHeight - 1);
     m_nVisibleLines = std::max(1, room / m_nLineHeight);
     UpdateScrollRanges();

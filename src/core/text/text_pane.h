@@ -184,8 +184,6 @@ private:
     // position does not creep while a window is dragged to another size.
     std::size_t m_readingOffset = 0;
     bool m_pageIsEmpty = true;
-    // That a whole page takes, on a printer.
-    int m_nPageLines = 0;
 
     TextPos m_selStart;
     TextPos m_selEnd;

@@ -126,7 +126,9 @@ int CTextPane::Print(int topLine) {
                  m_textRect);
     }
 
-    if (end < GetLineCount()) {
+    // Only under a page that the text goes on from: one that leaves all of it to the next page
+    // ends with the text before it.
+    if (end < GetLineCount() && end > topLine) {
         StyleWord style = kContinuedStyle;
         DrawStyledRun(m_canvas, style, {m_textRect.left, m_textRect.bottom}, kContinued,
                       kAllColumns, m_colors, m_textRect);
@@ -137,8 +139,9 @@ int CTextPane::Print(int topLine) {
     return end - topLine;
 }
 
-// The first line that the page does not take. A page ends before a keep block that would run
-// past it, unless the block is longer than a whole page: that one fills pages from where it stands.
+// The first line that the page does not take. A page does not end inside a keep block: it ends
+// before the block, which then starts the next page and is split there only when it is longer than
+// a page. A block that starts the text below another one takes the text to the next page.
 int CTextPane::FindPageEnd(int topLine) const {
     const int end = topLine + std::max(CountPageLines(m_textRect), m_pageIsEmpty ? 1 : 0);
     const int count = GetLineCount();
@@ -149,16 +152,10 @@ int CTextPane::FindPageEnd(int topLine) const {
         return end;
 
     int first = end - 1;
-    while (first > 0 && keeps(first - 1))
+    while (first > topLine && keeps(first - 1))
         --first;
-    int last = end;
-    while (last + 1 < count && keeps(last))
-        ++last;
-    if (last - first + 1 > m_nPageLines)
-        return end;
     if (first > topLine)
         return first;
-    // The block stands below another text: it goes to a page of its own.
     return m_pageIsEmpty ? end : topLine;
 }
 

@@ -4,11 +4,14 @@
 #include <functional>
 #include <utility>
 
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include "core/notes/print_job.h"
 #include "core/notes/text_export.h"
+#include "platform/prompter.h"
 #include "ui/toolkit/printer.h"
 #include "ui/toolkit/screen.h"
 #include "ui/toolkit/wait_cursor.h"
@@ -17,20 +20,37 @@ namespace vexo {
 namespace {
 
 // Proposes "*.txt". A name with a wildcard, that one or another that is typed, is no file: it
-// chooses the files that are listed.
+// chooses the files that are listed, in the folder that it names, if any. This is Qt's own dialog
+// under every desktop, since a desktop's dialog would neither pass such a name here nor stay open.
 class CTextFileDialog : public QFileDialog {
 public:
     CTextFileDialog()
         : QFileDialog(GetDialogOwner(), "Save As", {}, "Text Files (*.txt);;All Files (*)") {
+        setOption(DontUseNativeDialog);
         setAcceptMode(AcceptSave);
         setDefaultSuffix("txt");
         selectFile("*.txt");
     }
 
     void accept() override {
-        const QString name = QFileInfo(selectedFiles().value(0)).fileName();
+        const QFileInfo typed(directory(), GetTypedName());
+        const QString name = typed.fileName();
         if (!name.contains(QRegularExpression("[*?[]")))
             return QFileDialog::accept();
+        if (typed.dir().exists()) {
+            setDirectory(typed.dir());
+            SelectFilter(name);
+        } else {
+            GetPrompter().TellUtf8("The folder " +
+                                   QDir::toNativeSeparators(typed.path()).toStdString() +
+                                   " does not exist.");
+        }
+        // Also drops the folders that typing the path has selected, which no name could replace.
+        selectFile(name);
+    }
+
+private:
+    void SelectFilter(const QString& name) {
         const QStringList filters = nameFilters();
         const auto known = std::ranges::find_if(
             filters, [&](const QString& filter) { return filter.endsWith('(' + name + ')'); });
@@ -40,7 +60,12 @@ public:
             setNameFilters(filters + QStringList(name));
             selectNameFilter(name);
         }
-        selectFile(name);
+    }
+
+    // As typed: while a path is typed, the dialog selects the folders on its way in the list.
+    [[nodiscard]] QString GetTypedName() const {
+        const auto* edit = findChild<QLineEdit*>("fileNameEdit");
+        return edit ? edit->text() : selectedFiles().value(0);
     }
 };
 

@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -68,22 +70,54 @@ bool RunPrintDialog(QPrinter& printer) {
 bool IsCompletePdf(const QString& path) {
     constexpr qint64 kTail = 16;
     QFile file(path);
-    return file.open(QFile::ReadOnly) && file.size() > kTail && file.seek(file.size() - kTail) &&
-           file.read(kTail).contains("%%EOF");
+    return file.open(QFile::ReadOnly) && !file.isSequential() && file.size() > kTail &&
+           file.seek(file.size() - kTail) && file.read(kTail).contains("%%EOF");
 }
 
-bool RunJob(QPrinter& printer, const PagePrinter& printPages) {
+// A printer on which nothing has been printed yet, with the choices of `used`. One that has failed
+// a job stays broken: its PDF output writes nothing more once a write has failed. The print dialog
+// sets the options of the printer's own driver again for every job.
+std::unique_ptr<QPrinter> MakeFreshPrinter(QPrinter& used) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(used.outputFormat());
+    if (used.outputFormat() == QPrinter::NativeFormat)
+        printer->setPrinterName(used.printerName());
+    printer->setOutputFileName(used.outputFileName());
+    printer->setPdfVersion(used.pdfVersion());
+    printer->setPageLayout(used.pageLayout());
+    printer->setFullPage(used.fullPage());
+    printer->setCopyCount(used.copyCount());
+    printer->setCollateCopies(used.collateCopies());
+    printer->setColorMode(used.colorMode());
+    printer->setDuplex(used.duplex());
+    printer->setPageOrder(used.pageOrder());
+    printer->setResolution(used.resolution());
+    printer->setDocName(used.docName());
+    return printer;
+}
+
+enum class JobResult { Printed, NotStarted, Failed };
+
+JobResult RunJob(QPrinter& printer, const PagePrinter& printPages) {
     const CWaitCursor cursor;
     QPainter painter;
     if (!painter.begin(&printer))
-        return false;
+        return JobResult::NotStarted;
     CQtCanvas canvas(painter);
     if (!printPages(canvas, canvas.GetSize(), [&] { return printer.newPage(); })) {
         printer.abort();
-        return false;
+        return JobResult::Failed;
     }
     return painter.end() && printer.printerState() != QPrinter::Error &&
-           (printer.outputFileName().isEmpty() || IsCompletePdf(printer.outputFileName()));
+                   (printer.outputFileName().isEmpty() || IsCompletePdf(printer.outputFileName()))
+               ? JobResult::Printed
+               : JobResult::Failed;
+}
+
+// What a failed job has written of a file is no use to anyone; a device such as /dev/full is left
+// alone. False when a partial file stays.
+bool RemovePartialFile(const QString& path) {
+    return path.isEmpty() || !QFileInfo(path).isFile() || QFile::remove(path);
 }
 
 }  // namespace
@@ -93,10 +127,16 @@ bool PrintPages(std::string_view jobTitle, const PagePrinter& printPages) {
     printer.setDocName(ToQString(jobTitle));
     if (!(g_printDialog ? g_printDialog(printer) : RunPrintDialog(printer)))
         return false;
-    const bool printed = RunJob(printer, printPages);
-    if (!printed)
-        GetPrompter().Tell("The print job could not be completed.");
-    return printed;
+    const JobResult result = RunJob(printer, printPages);
+    if (result == JobResult::Printed)
+        return true;
+    std::string message = "The print job could not be completed.";
+    const QString path = printer.outputFileName();
+    if (result == JobResult::Failed && !RemovePartialFile(path))
+        message += " The file " + QDir::toNativeSeparators(path).toStdString() + " is incomplete.";
+    GetPrompter().TellUtf8(message);
+    g_printer = MakeFreshPrinter(printer);
+    return false;
 }
 
 void ShowPrintSetup() {

@@ -110,7 +110,7 @@ TEST_F(Output, DocumentsFollowEachOtherAcrossNumberedPages) {
     EXPECT_EQ(CPrintJob(m_list).GetTitle(), "3 VEXO Documents");
     EXPECT_THAT(Print(CPrintJob(m_list)),
                 ElementsAre(Page{"Page 1", "Drugs", "Velcor", "Dosage", "Give 5 mg.", m_rule,
-                                 "Mine", "Storage", "Keep dry.", "Drug credit", "- continued -"},
+                                 "Mine", "Storage", "Keep dry.", "Drug credit"},
                             Page{"Page 2", "Book", "Gout", "It hurts.", "Book", "credit"}));
 }
 

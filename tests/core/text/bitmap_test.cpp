@@ -1,5 +1,8 @@
 #include "core/text/bitmap.h"
 
+#include <fstream>
+#include <functional>
+
 #include "core/base/buffered_file.h"
 #include "mkdata/lzari_encoder.h"
 #include "platform/bytes.h"
@@ -9,6 +12,7 @@ namespace vexo {
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 struct Header {
     std::uint32_t width = 3;
@@ -50,6 +54,17 @@ TEST(Bitmap, DecodesEveryFormatTopRowFirstAndRefusesItCutShort) {
          "\3\x12\0\0\0\3\x45\x60"s,
          {4, 5, 6, 1, 2, 1}},
         {"a move and an early end", {.compression = 1}, "\0\2\1\1\1\5\0\1"s, {0, 5, 0, 0, 0, 0}},
+        {"only an end", {.compression = 1}, "\0\1"s, {0, 0, 0, 0, 0, 0}},
+        {"rows ended early", {.compression = 1}, "\1\3\0\0\1\4\0\1"s, {4, 0, 0, 3, 0, 0}},
+        {"a row left to its end", {.compression = 1}, "\0\0\2\4\0\1"s, {4, 4, 0, 0, 0, 0}},
+        {"a move along the row to its end",
+         {.compression = 1},
+         "\0\2\2\0\1\7\0\0\0\2\3\0"s,
+         {0, 0, 0, 0, 0, 7}},
+        {"4-bit plain pixels after a move, then the last row full",
+         {.depth = 4, .compression = 2},
+         "\0\2\1\0\0\3\x12\x30\0\0\3\x45"s,
+         {4, 5, 4, 0, 1, 2}},
     };
     for (auto [what, header, rows, want] : kCases) {
         const std::string file = MakeFile(header, rows);
@@ -76,20 +91,64 @@ TEST(Bitmap, RefusesImpossibleHeaders) {
         EXPECT_FALSE(DecodeBitmapFile(MakeFile(header, "\0\1"s + std::string(64, '\0'))));
 }
 
-TEST(Bitmap, RefusesRunsThatCannotSetAsManyPixelsAsTheHeaderClaims) {
-    // 1 KB: 170 rows of 510 pixels, then the end. Its 511 pairs could set 130305 pixels.
-    std::string runs;
-    for (int row = 0; row < 170; ++row)
-        runs += "\xFF\1\xFF\1\0\0"s;
-    runs += "\0\1"s;
-    const auto decode = [&](std::uint32_t width, std::uint32_t height) {
-        return DecodeBitmapFile(MakeFile({width, height, 8, 1, 0}, runs));
+TEST(Bitmap, RefusesRunsThatLeaveThePicture) {
+    const std::string_view kRuns[] = {
+        "\0\2\4\0\0\1"sv,          // a move past the right edge
+        "\0\2\0\2\0\1"sv,          // a move past the top row
+        "\0\2\2\1\0\2\0\1\0\1"sv,  // a second move past the top row
+        "\3\1\1\2\0\1"sv,          // a run after the end of its row
+        "\0\2\3\0\0\3\1\2\3\0"sv,  // plain pixels after the end of their row
     };
-    EXPECT_FALSE(decode(32767, 1024));
-    EXPECT_FALSE(decode(510, 256));
-    const Dib dib = decode(510, 255);
-    ASSERT_TRUE(dib);
-    EXPECT_EQ(dib->pixels.back(), 0xFF000001);
+    for (const std::string_view runs : kRuns) {
+        EXPECT_FALSE(DecodeBitmapFile(MakeFile({.compression = 1}, runs)))
+            << testing::PrintToString(runs);
+    }
+}
+
+// What the process holds at most while `work` runs, beyond what it held before, as the kernel
+// counts the pages in use.
+std::int64_t MeasurePeakMemory(const std::function<void()>& work) {
+    const auto read = [](std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field))
+                return std::int64_t{std::stoll(line.substr(field.size()))} * 1024;
+        }
+        ADD_FAILURE() << "no " << field;
+        return std::int64_t{0};
+    };
+    const std::int64_t before = read("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5";  // starts the peak afresh
+    work();
+    return read("VmHWM:") - before;
+}
+
+// Headers of up to a billion pixels, over a run of two pixels and the end.
+TEST(Bitmap, BelievesASparseHeaderOnlyUpToTheLargestPictureShown) {
+    constexpr std::int64_t kMostMemory = 100 << 20;
+    const struct {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool shown;
+    } kCases[] = {
+        {640, 480, true},     {2550, 3300, true},    {4096, 4096, true},    {32767, 512, true},
+        {512, 32767, true},   {4097, 4096, false},   {8192, 4096, false},   {32767, 1024, false},
+        {1024, 32767, false}, {30000, 30000, false}, {32767, 32767, false},
+    };
+    for (const auto& [width, height, shown] : kCases) {
+        const std::string file = MakeFile({width, height, 8, 1, 0}, "\2\3\0\1"s);
+        Dib dib;
+        EXPECT_LT(MeasurePeakMemory([&] { dib = DecodeBitmapFile(file); }), kMostMemory)
+            << width << " x " << height;
+        ASSERT_EQ(dib != nullptr, shown) << width << " x " << height;
+        if (!dib)
+            continue;
+        EXPECT_EQ(dib->size, (Size{static_cast<int>(width), static_cast<int>(height)}));
+        const auto bottomRow = dib->pixels.end() - width;
+        EXPECT_EQ(std::count(bottomRow, bottomRow + 2, 0xFF000003), 2) << width << " x " << height;
+        EXPECT_EQ(std::count(dib->pixels.begin(), dib->pixels.end(), 0xFF000000),
+                  std::int64_t{width} * height - 2);
+    }
 }
 
 using LzDib = CSandboxTest;

@@ -9,6 +9,7 @@ namespace vexo {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Scroll = CTextPane::Scroll;
 using Picture = CRecordingCanvas::Picture;
 
@@ -237,13 +238,13 @@ TEST_F(PrintingPane, ContinuesATextAndFollowsItWithTheNext) {
     EXPECT_EQ(m_pane.GetTextRect().top, 204 + 2 * kLine);
 
     m_pane.Layout("no room");
-    EXPECT_THAT(Print(0, 0), ElementsAre("- continued -"));
+    EXPECT_THAT(Print(0, 0), IsEmpty());
     SetRows(0);
     EXPECT_THAT(Print(0, 1), ElementsAre("no room"));
 }
 
 // Pages of four lines, and lines 0 to 11 with a keep code on one of them.
-TEST_F(PrintingPane, EndsAPageBeforeAKeepBlockThatDoesNotFitUnlessItIsLongerThanAPage) {
+TEST_F(PrintingPane, EndsAPageBeforeAKeepBlockThatDoesNotFitAndSplitsOnlyOneLongerThanAPage) {
     const struct {
         const char* what;
         int line;
@@ -258,7 +259,9 @@ TEST_F(PrintingPane, EndsAPageBeforeAKeepBlockThatDoesNotFitUnlessItIsLongerThan
         {"2 ending at the page end", 2, 2, {4, 4, 4}},
         {"-3 starting a page", 6, -3, {4, 4, 4}},
         {"as long as a page", 2, 4, {2, 4, 4, 2}},
-        {"longer than a page", 2, 7, {4, 4, 4}},
+        {"longer than a page", 2, 7, {2, 4, 4, 2}},
+        {"longer than two pages", 1, 10, {1, 4, 4, 3}},
+        {"longer than a page, from the top", 0, 7, {4, 4, 4}},
     };
     for (const auto& [what, line, keep, pages] : kCases) {
         m_pane.Layout(NumberedLines(0, line) + "\x1E" + keep + NumberedLines(line, 12));
@@ -271,15 +274,19 @@ TEST_F(PrintingPane, EndsAPageBeforeAKeepBlockThatDoesNotFitUnlessItIsLongerThan
     }
 }
 
-// Pages of six lines; what follows two lines has room for two more.
+// Pages of six lines; what follows two lines has room for two more. The page that a text leaves
+// ends with the text before it.
 TEST_F(PrintingPane, StartsAPageForAKeepBlockBelowAnotherText) {
-    SetRows(7);
-    m_pane.Layout(NumberedLines(0, 2));
-    EXPECT_THAT(Print(0, 2), ElementsAre("0", "1"));
-    m_pane.Layout("\x1E\x03" + NumberedLines(0, 3));
-    EXPECT_THAT(Print(0, 0), ElementsAre("- continued -"));
-    m_pane.Layout("\x1E\x07" + NumberedLines(0, 7));
-    EXPECT_THAT(Print(0, 2), ElementsAre("0", "1", "- continued -"));
+    for (const char keep : {3, 7}) {
+        SetRows(7);
+        m_pane.Layout(NumberedLines(0, 2));
+        EXPECT_THAT(Print(0, 2), ElementsAre("0", "1"));
+        m_pane.Layout("\x1E" + std::string(1, keep) + NumberedLines(0, keep));
+        EXPECT_THAT(Print(0, 0), IsEmpty()) << int{keep};
+        SetRows(7);
+        EXPECT_EQ(m_pane.Print(0), std::min(6, int{keep}));
+        m_canvas.TakeLines();
+    }
 }
 
 }  // namespace

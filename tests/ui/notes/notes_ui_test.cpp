@@ -1,4 +1,8 @@
 // The dialogs, as the browse view runs them.
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -22,6 +26,7 @@
 #include "ui/notes/bookmark_dialog.h"
 #include "ui/notes/location_list.h"
 #include "ui/notes/notes_dialog.h"
+#include "ui/notes/output.h"
 #include "ui/notes/save_dialog.h"
 #include "ui/notes/save_list_dialog.h"
 #include "ui/support/ui_test.h"
@@ -291,21 +296,39 @@ TEST_F(NotesUi, TheFileDialogProposesTextFilesAndTakesAPatternForAFilter) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
         // It opens where the last one was left, which an earlier test has removed.
         files.setDirectory(QString::fromStdString(m_directory));
+        // A desktop's own dialog would not hand a typed name over before it closes.
+        EXPECT_TRUE(files.testOption(QFileDialog::DontUseNativeDialog));
         auto* name = files.findChild<QLineEdit*>("fileNameEdit");
         EXPECT_EQ(name->text(), "*.txt");
-        for (const char* pattern : {"*.txt", "*.d?c"}) {
+        const QString here = QString::fromStdString(m_directory);
+        const struct {
+            QString typed;
+            QString folder;
+            QString filter;
+        } kPatterns[] = {{"*.txt", here, "*.txt"},
+                         {"*.d?c", here, "*.d?c"},
+                         {"notes/*.txt", here + "/notes", "*.txt"},
+                         {"../*.d?c", here, "*.d?c"},
+                         {here + "/notes/*.txt", here + "/notes", "*.txt"},
+                         {here + "/none/*.d?c", here + "/notes", "*.txt"}};
+        std::filesystem::create_directory("notes");
+        for (const auto& [typed, folder, filter] : kPatterns) {
             QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(name, pattern);
+            QTest::keyClicks(name, typed);
             QTest::keyClick(name, Qt::Key_Return);
-            ASSERT_TRUE(files.isVisible()) << pattern;
-            EXPECT_THAT(files.selectedNameFilter().toStdString(), HasSubstr(pattern));
+            ASSERT_TRUE(files.isVisible()) << typed.toStdString();
+            EXPECT_EQ(files.directory().absolutePath(), folder) << typed.toStdString();
+            EXPECT_THAT(files.selectedNameFilter().toStdString(), HasSubstr(filter.toStdString()))
+                << typed.toStdString();
         }
+        EXPECT_THAT(m_prompter.TakeMessages(),
+                    ElementsAre("The folder " + m_directory.string() + "/none does not exist."));
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(name, "dosage");
         QTest::keyClick(name, Qt::Key_Return);
     });
     m_view->Run(Command::Save);
-    EXPECT_THAT(ReadFile("dosage.txt"), HasSubstr("Velcor"));
+    EXPECT_THAT(ReadFile("notes/dosage.txt"), HasSubstr("Velcor"));
 }
 
 TEST_F(NotesUi, MatchesCanBeSavedWithoutADocumentAndAFullListSaysSo) {
@@ -412,6 +435,74 @@ TEST_F(NotesUi, PrintSetupChoosesThePrinterOfEveryLaterPrintout) {
     printNow("setup.pdf");
     EXPECT_TRUE(std::filesystem::exists("setup.pdf"));
     EXPECT_FALSE(std::filesystem::exists("other.pdf"));
+}
+
+// Through the print dialog as it comes: /dev/full refuses every write, and a limit on the size of
+// files stands for a disk that fills up. The text takes more than the buffer of the file.
+TEST_F(NotesUi, AFailedPrintoutLeavesTheNextOnesToThePrinterAndFileChosen) {
+    const std::string kFailed = "The print job could not be completed.";
+    const std::string text = NumberedLines(0, 2000);
+    const auto choose = [&](const std::string& path) {
+        OnNextDialog([=](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("filename")->setText(QString::fromStdString(path));
+            QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+        if (std::filesystem::exists(path)) {
+            OnNextDialog([](QDialog& question) {
+                auto* overwrite = qobject_cast<QMessageBox*>(&question);
+                ASSERT_TRUE(overwrite);
+                QTest::mouseClick(overwrite->button(QMessageBox::Yes), Qt::LeftButton);
+            });
+        }
+    };
+    const auto expectWhole = [&](const QString& name) {
+        const std::vector<std::string> pages = ReadPdf(name);
+        ASSERT_GT(pages.size(), 30U) << name.toStdString();
+        EXPECT_THAT(pages.front(), testing::StartsWith("Page 1 0 1 2 "));
+        EXPECT_THAT(pages.back(), testing::EndsWith(" 1998 1999"));
+    };
+    const std::string out = m_directory / "out.pdf";
+
+    choose("/dev/full");
+    EXPECT_FALSE(PrintNow(text));
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(kFailed));
+    choose(out);
+    EXPECT_TRUE(PrintNow(text));
+    EXPECT_THAT(m_prompter.TakeMessages(), testing::IsEmpty());
+    expectWhole("out.pdf");
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{std::filesystem::file_size(out) / 2, limit.rlim_max};
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    choose(out);
+    EXPECT_FALSE(PrintNow(text));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    std::signal(SIGXFSZ, ignored);
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(kFailed));
+    EXPECT_FALSE(std::filesystem::exists(out)) << "a partial file is left";
+
+    // The same file again, after Print Setup, and a document from the main window.
+    Run(Command::PrintSetup, [&](QDialog& dialog) {
+        EXPECT_THAT(dialog.findChild<QLineEdit*>("filename")->text().toStdString(),
+                    testing::EndsWith("out.pdf"));
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    choose(out);
+    EXPECT_TRUE(PrintNow(text));
+    expectWhole("out.pdf");
+    GoTo(kGout);
+    OnNextDialog([](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kDocument);
+        Click(dialog, CSaveDlg::kNow);
+    });
+    choose(out);
+    m_view->Run(Command::Print);
+    EXPECT_THAT(ReadPdf("out.pdf"), ElementsAre(HasSubstr("It hurts.")));
+    EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
 }
 
 TEST_F(NotesUi, PrintItemRemovesItsRowOnlyOncePrinted) {
