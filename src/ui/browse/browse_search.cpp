@@ -3,6 +3,7 @@
 
 #include "core/search/search_state.h"
 #include "ui/browse/browse.h"
+#include "ui/browse/document_pane.h"
 #include "ui/search/search_dialog.h"
 
 namespace vexo {
@@ -30,6 +31,15 @@ void CBrowse::OnResults() {
 void CBrowse::OnClearSearch() {
     g_pSearchState.Clear();
     g_pSearchState.m_pStatementWords.clear();
+    // The marks of the open document go with the search, and Next word and Previous word with
+    // them; the reader stays where they were.
+    if (m_browser.IsDocumentShown()) {
+        m_browser.RemarkText();
+        CTextPane& pane = m_pMainPane->GetPane();
+        const Point scrolled = pane.GetScrollPos();
+        pane.Layout(m_browser.GetText());
+        pane.SetScrollPos(scrolled);
+    }
 }
 
 }  // namespace vexo
