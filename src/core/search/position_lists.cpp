@@ -114,7 +114,8 @@ int SubtractPositions(const PositionList& a, const PositionList& b, int distance
     // The first position of `b` at or after the one of `a`, and the one before it.
     auto after = b.begin();
     for (const std::uint16_t position : a) {
-        after = std::lower_bound(after, b.end(), position);
+        while (after != b.end() && *after < position)
+            ++after;
         const bool closeAfter = after != b.end() && *after - position < distance;
         const bool closeBefore = after != b.begin() && position - after[-1] < distance;
         if (!closeAfter && !closeBefore)
