@@ -124,12 +124,17 @@ TEST_F(SearchResults, ClearSearchTakesTheMarksOfTheOpenDocumentAway) {
     view.Run(Command::NextWord);
     ASSERT_TRUE(view.IsEnabled(Command::PrevWord));
     const int topLine = pane.GetTopLine();
+    // The split pane shows a copy of the document, which keeps it as the reader moves on.
+    view.Run(Command::Split);
+    const CTextPane& split = Control<CTextPaneWidget>(view, kSplitPane).GetPane();
+    ASSERT_THAT(split.GetText(), testing::HasSubstr(StyleCode(TS_HIT)));
 
     view.Run(Command::ClearSearch);
     EXPECT_EQ(view.GetBrowser().GetCurrentPosition(), 1U);
     EXPECT_EQ(pane.GetTopLine(), topLine);
-    for (const std::string& text : {pane.GetText(), view.GetBrowser().GetText()})
+    for (const std::string& text : {pane.GetText(), view.GetBrowser().GetText(), split.GetText()})
         EXPECT_THAT(text, testing::Not(testing::HasSubstr(StyleCode(TS_HIT))));
+    EXPECT_THAT(split.GetText(), testing::HasSubstr("rare"));
     for (const Command command : {Command::NextWord, Command::PrevWord, Command::NextHit,
                                   Command::Results, Command::ClearSearch})
         EXPECT_FALSE(view.IsEnabled(command)) << static_cast<int>(command);
