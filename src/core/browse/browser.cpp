@@ -135,6 +135,11 @@ std::string CBrowser::GetTitledText() const {
     return (GetPathRow(last - 1).title + ": " + GetPathRow(last).title).append(TC_BREAK) + m_pText;
 }
 
+void CBrowser::RemarkText() {
+    if (IsDocumentShown())
+        m_pText = ReadDocumentText(*m_pCurVolume, m_document);
+}
+
 void CBrowser::SetTopSection(int section) {
     if (IsDocumentShown())
         m_pCurVolume->Remembered().section = section;

@@ -101,6 +101,8 @@ public:
     [[nodiscard]] const CSaveList& GetFigureList() const { return m_pFigureList; }
     // The history and the volume remember the section at the top of the pane.
     void SetTopSection(int section);
+    // Reads the document's text again, with the marks of the search as it is now.
+    void RemarkText();
 
     // --- Topics: the siblings of the document, or the topics of the selected drug
 

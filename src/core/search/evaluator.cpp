@@ -19,7 +19,7 @@ CEvaluator::CEvaluator(const QueryProgram& program, const SearchParameters& para
             continue;
         Word& word = m_words[i];
         word.cursor = OpenPostings(parameters.area, *entry);
-        word.unindexed = !word.cursor || word.cursor->IsUnindexed();
+        word.indexed = word.cursor && !word.cursor->IsUnindexed();
         word.key = word.cursor ? word.cursor->GetKey() : kEndOfPostings;
     }
 }
@@ -47,7 +47,7 @@ std::size_t CEvaluator::Evaluate(CMinMaxHeap& heap) {
 }
 
 std::optional<std::uint64_t> CEvaluator::GetOccurrences(std::size_t word) const {
-    return m_words[word].unindexed ? std::nullopt : std::optional(m_words[word].occurrences);
+    return m_words[word].IsIndexed() ? std::optional(m_words[word].occurrences) : std::nullopt;
 }
 
 std::optional<int> CEvaluator::RunProgram() {
@@ -70,7 +70,7 @@ std::optional<int> CEvaluator::RunProgram() {
 
 void CEvaluator::StartWord(Operand& operand, const Word& word) const {
     if (word.key != m_document) {
-        operand.state = word.unindexed ? Operand::State::Unindexed : Operand::State::Absent;
+        operand.state = word.IsIndexed() ? Operand::State::Absent : Operand::State::Unindexed;
         return;
     }
     operand.state = Operand::State::NotLoaded;
@@ -84,8 +84,11 @@ void CEvaluator::StartWord(Operand& operand, const Word& word) const {
 // end it asks nothing. The phrase's indexed words must all be on the document.
 void CEvaluator::StartPhrase(Operand& operand, const QueryStep& phrase) {
     const auto words = std::span(m_words).subspan(phrase.firstWord, phrase.wordCount);
-    const auto last = std::ranges::find_if(words.rbegin(), words.rend(), &Word::IsIndexed);
-    if (last == words.rend()) {
+    const auto tokens = std::span(m_program.words).subspan(phrase.firstWord, phrase.wordCount);
+    std::size_t last = words.size();
+    while (last > 0 && !words[last - 1].IsIndexed())
+        --last;
+    if (last-- == 0) {
         operand.state = words.empty() ? Operand::State::Absent : Operand::State::Unindexed;
         return;
     }
@@ -94,17 +97,18 @@ void CEvaluator::StartPhrase(Operand& operand, const QueryStep& phrase) {
             words, [&](const Word& word) { return word.IsIndexed() && word.key != m_document; }))
         return;
 
-    // From the last word backwards, so that the positions left are where the phrase starts.
-    StartWord(operand, *last);
+    // From the last word backwards, so that the positions left are where the phrase starts, and
+    // each word's score counts where the rest of the phrase follows it.
+    StartWord(operand, words[last]);
     LoadTokenPositions(operand);
     unsigned reach = 0;
-    for (auto later = last.base() - 1; later != words.begin() && !operand.IsAbsent(); --later) {
-        reach += m_program.words[phrase.firstWord + (later - words.begin())].reach;
-        const Word& earlier = later[-1];
-        if (!earlier.IsIndexed())
-            continue;
-        StartWord(m_phraseWord, earlier);
-        CombinePhrase(operand, m_phraseWord, std::exchange(reach, 0));
+    for (std::size_t later = last; later > 0 && !operand.IsAbsent(); --later) {
+        reach += tokens[later].reach;
+        const Word& earlier = words[later - 1];
+        if (earlier.IsIndexed()) {
+            StartWord(m_phraseWord, earlier);
+            CombinePhrase(operand, m_phraseWord, std::exchange(reach, 0));
+        }
     }
 }
 

@@ -30,11 +30,13 @@ public:
 private:
     struct Word {
         std::optional<CPostingsCursor> cursor;
-        bool unindexed = false;
+        // False when the word's entry has no postings. A word without an entry is indexed, and
+        // occurs nowhere.
+        bool indexed = true;
         std::uint64_t occurrences = 0;
         DocumentKey key = kEndOfPostings;
 
-        [[nodiscard]] bool IsIndexed() const { return !unindexed; }
+        [[nodiscard]] bool IsIndexed() const { return indexed; }
     };
 
     // A word or a partial result in the current document.

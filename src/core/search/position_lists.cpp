@@ -111,10 +111,14 @@ int UnitePositions(const PositionList& a, const PositionList& b, PositionList& r
 
 int SubtractPositions(const PositionList& a, const PositionList& b, int distance,
                       PositionList& result) {
-    auto other = b.begin();
+    // The first position of `b` at or after the one of `a`, and the one before it.
+    auto after = b.begin();
     for (const std::uint16_t position : a) {
-        other = std::lower_bound(other, b.end(), position);
-        if (other == b.end() || *other - position >= distance)
+        while (after != b.end() && *after < position)
+            ++after;
+        const bool closeAfter = after != b.end() && *after - position < distance;
+        const bool closeBefore = after != b.begin() && position - after[-1] < distance;
+        if (!closeAfter && !closeBefore)
             result.push_back(position);
     }
     return GetSize(result);

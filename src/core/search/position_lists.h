@@ -36,8 +36,8 @@ int SubtractUnits(const PositionList& a, const PositionList& b, PositionList& re
 // Pairs of positions at most `distance` apart; a position is in one pair at most.
 int PairPositions(const PositionList& a, const PositionList& b, int distance, PositionList& result);
 int UnitePositions(const PositionList& a, const PositionList& b, PositionList& result);
-// The positions of `a` that no position of `b` follows within less than `distance`, the same
-// position included.
+// The positions of `a` that no position of `b` is closer to than `distance`, on either side; the
+// same position is closer.
 int SubtractPositions(const PositionList& a, const PositionList& b, int distance,
                       PositionList& result);
 

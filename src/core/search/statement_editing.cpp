@@ -33,6 +33,9 @@ std::string_view GetLastWord(std::string_view statement, SearchArea area) {
             return IsBlank(c) || (IsPunct(c) && c != '\'');
         });
         word = std::string_view(separator.base(), statement.end());
+        // Apostrophes around a word quote it.
+        word.remove_prefix(std::min(word.find_first_not_of('\''), word.size()));
+        word.remove_suffix(word.size() - (word.find_last_not_of('\'') + 1));
     }
     return !word.empty() && IsWordStart(word.front()) ? word : std::string_view();
 }

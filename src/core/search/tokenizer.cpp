@@ -54,6 +54,16 @@ bool IsNameCharacter(char c) {
     return IsPatternCharacter(c) || c == '-';
 }
 
+// Takes a word from the front of `text`. An apostrophe belongs to it only between its letters or
+// digits, as in "weaver's"; one that ends it is a quote, left in `text`.
+std::string_view TakeWord(std::string_view& text) {
+    std::string_view word = TakeWhile(text, IsPatternCharacter);
+    const std::size_t quotes = word.size() - (word.find_last_not_of('\'') + 1);
+    word.remove_suffix(quotes);
+    text = std::string_view(word.end(), text.end());
+    return word;
+}
+
 void AddWord(TokenizedStatement& tokens, std::string_view word) {
     tokens.words.emplace_back(word);
     tokens.tokenTexts.emplace_back(word);
@@ -76,7 +86,7 @@ TokenizedStatement TokenizeWords(std::string_view rest) {
         }
         if (tokens.words.size() == kMaxStatementWords)
             break;
-        const std::string_view word = TakeWhile(rest, IsPatternCharacter);
+        const std::string_view word = TakeWord(rest);
         if (const Symbol* symbol = FindOperatorWord(word))
             AddSymbol(tokens, symbol);
         else
@@ -123,11 +133,22 @@ std::string MakeNamePattern(std::string_view name) {
     return pattern;
 }
 
+// Takes an operator word from the front of `text`, where a name would start.
+const Symbol* TakeLeadingOperator(std::string_view& text) {
+    std::string_view rest = text;
+    const Symbol* symbol = FindOperatorWord(TakeWhile(rest, IsNameCharacter));
+    if (symbol)
+        text = rest;
+    return symbol;
+}
+
 TokenizedStatement TokenizeNames(std::string_view rest) {
     TokenizedStatement tokens;
     while (!rest.empty()) {
         const std::size_t before = rest.size();
-        if (IsNameStart(rest.front())) {
+        if (const Symbol* symbol = TakeLeadingOperator(rest)) {
+            AddSymbol(tokens, symbol);
+        } else if (IsNameStart(rest.front())) {
             const auto [name, symbol] = TakeName(rest);
             AddWord(tokens, MakeNamePattern(name));
             if (tokens.words.size() == kMaxStatementWords)
@@ -147,7 +168,9 @@ std::string_view GetLastName(std::string_view statement) {
     std::string_view rest = TrimBlanks(statement);
     while (!rest.empty()) {
         const std::size_t before = rest.size();
-        if (IsNameStart(rest.front())) {
+        if (TakeLeadingOperator(rest)) {
+            // Not a name, so none is being typed if the statement ends here.
+        } else if (IsNameStart(rest.front())) {
             const std::string_view start = rest;
             const auto [name, symbol] = TakeName(rest);
             if (rest.empty() && !symbol)

@@ -145,4 +145,15 @@ std::string MarkTitleHighlights(std::string_view text,
     return marker.Take();
 }
 
+std::string RemoveSearchMarks(std::string_view text) {
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const TextToken token = ReadToken(text, at);
+        if (!token.IsStyle(TS_HIT))
+            kept += text.substr(at, token.next - at);
+        at = token.next;
+    }
+    return kept;
+}
+
 }  // namespace vexo

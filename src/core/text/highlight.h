@@ -17,4 +17,7 @@ namespace vexo {
 [[nodiscard]] std::string MarkTitleHighlights(std::string_view text,
                                               std::span<const std::string> highlightWords);
 
+// The text without the marks of search words, as it was before they were added.
+[[nodiscard]] std::string RemoveSearchMarks(std::string_view text);
+
 }  // namespace vexo

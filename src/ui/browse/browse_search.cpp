@@ -1,8 +1,12 @@
 // The view's part in full-text search.
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "core/search/search_state.h"
+#include "core/text/highlight.h"
 #include "ui/browse/browse.h"
+#include "ui/browse/document_pane.h"
 #include "ui/search/search_dialog.h"
 
 namespace vexo {
@@ -30,6 +34,19 @@ void CBrowse::OnResults() {
 void CBrowse::OnClearSearch() {
     g_pSearchState.Clear();
     g_pSearchState.m_pStatementWords.clear();
+    // The marks of the open document go with the search, and Next word and Previous word with
+    // them; the reader stays where they were. The split pane keeps a copy of its text.
+    const auto showAgain = [](CTextPane& pane, std::string text) {
+        const Point scrolled = pane.GetScrollPos();
+        pane.Layout(std::move(text));
+        pane.SetScrollPos(scrolled);
+    };
+    if (m_browser.IsDocumentShown()) {
+        m_browser.RemarkText();
+        showAgain(m_pMainPane->GetPane(), m_browser.GetText());
+    }
+    if (!m_pSplitPane->isHidden())
+        showAgain(m_pSplitPane->GetPane(), RemoveSearchMarks(m_pSplitPane->GetPane().GetText()));
 }
 
 }  // namespace vexo

@@ -10,7 +10,6 @@
 #include "core/base/settings.h"
 #include "core/search/statement_editing.h"
 #include "platform/clock.h"
-#include "platform/prompter.h"
 #include "ui/search/database_select_dialog.h"
 #include "ui/search/index_word_list_box.h"
 #include "ui/search/summary_list.h"
@@ -138,12 +137,14 @@ std::optional<RecentStatement> CSearchDlg::RunPendingSearch() {
             const CWaitCursor wait;
             summary = RunStatement(m_query, *statement, m_results);
         }
-        m_lstResults->SetRows(std::move(summary.rows));
+        // In the list, not in a message box: the user may be in the middle of retyping it.
+        if (summary.refused)
+            m_lstResults->SetMessage(std::string(kRefusedStatement));
+        else
+            m_lstResults->SetRows(std::move(summary.rows));
         m_btnViewResults->setEnabled(!m_results.m_pHits.empty());
         // Only now, so that the user sees what they are told about.
-        if (summary.refused)
-            GetPrompter().Tell(kRefusedStatement);
-        else if (summary.droppedWords)
+        if (summary.droppedWords)
             ReportErrorCode(ERR_TOO_MANY_SEARCH_WORDS);
     }
     return statement;

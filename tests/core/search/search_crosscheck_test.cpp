@@ -34,7 +34,7 @@ std::string FormatHits(std::vector<SearchHit> hits) {
 
 TEST_F(SearchCrossCheck, FindsWhatEveryStatementAsks) {
     const auto rows = ReadCrossCheckRows("books/searches.tsv");
-    ASSERT_GE(rows.size(), 79U);
+    ASSERT_GE(rows.size(), 87U);
     for (const auto& [where, cells] : rows) {
         ASSERT_EQ(cells.size(), 3U) << where;
         const SearchResult result = Search(cells[0]);
@@ -46,7 +46,7 @@ TEST_F(SearchCrossCheck, FindsWhatEveryStatementAsks) {
 
 TEST_F(SearchCrossCheck, SummarisesEveryStatement) {
     const auto rows = ReadCrossCheckRows("books/summaries.tsv");
-    ASSERT_GE(rows.size(), 73U);
+    ASSERT_GE(rows.size(), 79U);
     for (const auto& [where, cells] : rows) {
         ASSERT_GE(cells.size(), 2U) << where;
         const std::vector<std::string> want(cells.begin() + 1, cells.end());

@@ -81,12 +81,12 @@ TEST_F(SearchQuery, ScoresEachOperatorInEachModeAndArea) {
         {"heart not failure|2", "16:1:4 16:3:2"},
         {"\"heart pain\" not failure|2", "16:1:2"},
         {"\"heart pain\" not failure|1", ""},
-        // Proximity: AND includes the distance, NOT does not and looks forward.
+        // Proximity: AND includes the distance, NOT does not and looks both ways.
         {"fever and failure|3|0|3", "16:2:2"},
         {"fever and failure|3|0|2", ""},
         {"fever not failure|3|0|3", "16:2:2 18:1:2"},
         {"fever not failure|3|0|4", "18:1:2"},
-        {"failure not fever|3|0|4", "16:1:3 16:2:2"},
+        {"failure not fever|3|0|4", "16:1:3"},
         {"fever or failure|3", "16:1:3 16:2:5 18:1:2"},
         {"fever and fever|3", "16:2:2 18:1:3"},
         // Areas.
@@ -139,8 +139,8 @@ TEST_F(SearchQuery, SaysOnceThatWordsWereDropped) {
 TEST_F(SearchQuery, HandsOverlappingPairsOnInOrder) {
     OpenDocuments({Document("", "z p p x x q q")});
     EXPECT_EQ(Hits("(p and q) and (z or x)|3|0|4"), "16:1:7");
-    OpenDocuments({Document("", "p p z x x x x x x x q q")});
-    EXPECT_EQ(Hits("(p and q) not z|3|0|10"), "16:1:6");
+    OpenDocuments({Document("", "p p x x x x x x x x q q x x x x x x x x z")});
+    EXPECT_EQ(Hits("(p and q) not z|3|0|10"), "16:1:7");
 }
 
 TEST_F(SearchQuery, ProximityNotKeepsOnlyTheLeftWordsPositions) {
@@ -148,6 +148,22 @@ TEST_F(SearchQuery, ProximityNotKeepsOnlyTheLeftWordsPositions) {
     EXPECT_EQ(Hits("a not b|3|0|2"), "16:2:4");
     EXPECT_EQ(Hits("a not b|3|0|1"), "16:1:2 16:2:4");
     EXPECT_EQ(Hits("(a not b) and x|3|0|2"), "16:2:6");
+}
+
+// A right word closer than the distance on either side drops a left one.
+TEST_F(SearchQuery, ProximityNotLooksBothWays) {
+    OpenDocuments({Document("", "bread x butter"), Document("", "butter x bread"),
+                   Document("", "bread x x x x butter"), Document("", "butter bread"),
+                   Document("", "butter x x x x x x bread x butter")});
+    const std::pair<const char*, const char*> kCases[] = {
+        {"butter not bread|3|0|2", "16:1:2 16:2:2 16:3:2 16:5:4"},
+        {"butter not bread|3|0|3", "16:3:2 16:5:3"},
+        {"butter not bread|3|0|5", "16:3:2 16:5:3"},
+        {"butter not bread|3|0|6", "16:5:3"},
+        {"butter not bread|3|0|8", ""},
+    };
+    for (const auto& [record, want] : kCases)
+        EXPECT_EQ(Hits(record), want) << record;
 }
 
 TEST_F(SearchQuery, RefusesToExcludeFromNothing) {

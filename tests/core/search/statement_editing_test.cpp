@@ -10,8 +10,9 @@ using testing::ElementsAre;
 
 TEST(StatementEditing, FindsTheWordBeingTyped) {
     const std::pair<std::string_view, std::string_view> kCases[] = {
-        {"", ""},          {"heart fail", "fail"}, {"heart \t", "heart"}, {"heart (", ""},
-        {"(a/b12", "b12"}, {"crohn's", "crohn's"}, {"dose 25", ""},       {"m\xE9n", "m\xE9n"},
+        {"", ""},          {"heart fail", "fail"},     {"heart \t", "heart"}, {"heart (", ""},
+        {"(a/b12", "b12"}, {"crohn's", "crohn's"},     {"dose 25", ""},       {"m\xE9n", "m\xE9n"},
+        {"'hicc", "hicc"}, {"'weaver's'", "weaver's"}, {"a '", ""},
     };
     for (const auto& [statement, word] : kCases)
         EXPECT_EQ(GetLastWord(statement, SearchArea::TitlesOnly), word) << statement;
@@ -25,6 +26,9 @@ TEST(StatementEditing, FindsTheNameBeingTyped) {
         {"quill or pike-hollis e", "pike-hollis e"},
         {"quill not", ""},
         {"quill and not", ""},
+        {"quill or not", ""},
+        {"not", ""},
+        {"quill or no", "no"},
         {"quill, ", ""},
         {"quill & 7", ""},
         {"quill and anderson", "anderson"},

@@ -13,6 +13,9 @@ TEST(Tokenizer, CutsWords) {
         {"a&b|c~d, e-f", "a & b | c ~ d e f"},
         {"5fu 12 *card*x", "fu card*x"},
         {"'weaver's knee\"", "\" weaver's knee \""},
+        // An apostrophe that ends a word is a quote.
+        {"'butter' 'bread the butter'", "\" butter \" \" bread the butter \""},
+        {"weavers' rock''n o'* 'b12'", "weavers \" rock''n o'* \" b12 \""},
         {"Sj\xF6gren 2\xD7x", "Sj\xF6gren x"},
     };
     for (const auto& [statement, want] : kCases)
@@ -27,6 +30,9 @@ TEST(Tokenizer, CutsNames) {
          "smith * & o'tarn * | pike-hollis * ~ x * &"},
         {"van anders or de orme, le notte", "van anders* | de orme* le notte*"},
         {"smith and not jones", "smith * ~ jones *"},
+        // Where a name would start, the words are operators.
+        {"quill or not wren", "quill * | ~ wren *"},
+        {"not quill, OR and-rew, notley", "~ quill * | and-rew * notley *"},
         {"(smith & \"jones\")", "smith * jones *"},
         {std::string(70, 'x'), std::string(60, 'x') + " *"},
     };
@@ -83,12 +89,21 @@ TEST_F(QueryParser, MarksANotWithNothingToExcludeFrom) {
         {"a and not b", false}, {"(a) not b", false}, {"a not (b)", false},
         {"\"not a\"", false},   {"a not", false},     {"a \"b\" not c", false},
     };
-    for (const auto& [statement, stray] : kCases) {
-        const QueryProgram program =
-            ParseQuery(Tokenize(statement, SearchArea::TitlesAndText).tokenTexts,
-                       SearchArea::TitlesAndText, QueryTokenType::Or);
-        EXPECT_EQ(program.strayNot, stray) << statement;
-    }
+    const std::pair<const char*, bool> kNameCases[] = {
+        {"not quill", true},
+        {"quill or not wren", true},
+        {"quill, not wren", false},
+        {"quill and not wren", false},
+    };
+    const auto check = [](std::span<const std::pair<const char*, bool>> cases, SearchArea area) {
+        for (const auto& [statement, stray] : cases) {
+            const QueryProgram program =
+                ParseQuery(Tokenize(statement, area).tokenTexts, area, QueryTokenType::Or);
+            EXPECT_EQ(program.strayNot, stray) << statement;
+        }
+    };
+    check(kCases, SearchArea::TitlesAndText);
+    check(kNameCases, SearchArea::Authors);
 }
 
 TEST(RecentStatements, KeepTheirFieldsApart) {

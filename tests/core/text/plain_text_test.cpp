@@ -66,8 +66,13 @@ TEST(Highlight, MarksWordsDrugsAndTerms) {
         {"\xBB x \xAB y\r\nz\xBB", "\xBB x \xAB y\r\nz\xBB"},
         {"{G1}\xBB insulin{G2}\001heart", "\xBB insulin[heart]"},
     };
-    for (const auto& [text, want] : kCases)
-        EXPECT_EQ(Visible(MarkHighlights(ConvertBraceCodes(text), words, drugs)), want);
+    for (const auto& [text, want] : kCases) {
+        const std::string marked = MarkHighlights(ConvertBraceCodes(text), words, drugs);
+        EXPECT_EQ(Visible(marked), want);
+        EXPECT_EQ(RemoveSearchMarks(marked), MarkHighlights(ConvertBraceCodes(text), {}, drugs));
+    }
+    // What only looks like a mark is text.
+    EXPECT_EQ(RemoveSearchMarks("\x19\x1C\x08x\x1C\x08y\x1C\x08"), "\x19\x1C\x08xy");
     const std::string link = ConvertBraceCodes("{H1}11|ace|this{H2}");
     EXPECT_EQ(MarkHighlights(link, words, std::vector<std::string>{"ace_inhibitors"}), link);
     EXPECT_EQ(Visible(MarkTitleHighlights("Quill AB; de Quill A. Quill A", words)),

@@ -10,6 +10,7 @@
 #include "ui/search/index_word_list_box.h"
 #include "ui/search/summary_list.h"
 #include "ui/support/ui_test.h"
+#include "ui/widgets/row_painters.h"
 
 namespace vexo {
 namespace {
@@ -203,23 +204,56 @@ TEST_F(SearchDialog, TellsOfDroppedWordsOverTheirOwnCounts) {
 
 TEST_F(SearchDialog, RefusesANotWithNothingToExcludeFromAndKeepsTheStatement) {
     Open({.m_pRecentStatements = {"heart or not failure|0|0|20|1"}});
-    Type("heart");
+    CSummaryList& summary = Get<CSummaryList>(CSearchDlg::kSummary);
+    const auto expectRefused = [&] {
+        EXPECT_THAT(m_prompter.messages, IsEmpty());
+        EXPECT_THAT(Rows(), IsEmpty());
+        EXPECT_THAT(summary.GetMessage(), HasSubstr("was not run"));
+        EXPECT_THAT(m_dialog->GetResults().m_pHits, IsEmpty());
+        EXPECT_FALSE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled());
+    };
+    Type("heart not asthma");
     Pause(600ms);
     ASSERT_TRUE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled());
-    Type(" or not failure");
-    Pause(600ms);
-    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(HasSubstr("was not run")));
-    EXPECT_THAT(Rows(), IsEmpty());
-    EXPECT_FALSE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled());
-    EXPECT_EQ(Get(CSearchDlg::kStatement).currentText(), "heart or not failure");
-    EXPECT_TRUE(Get(CSearchDlg::kStatement).hasFocus());
 
-    // A recent statement is refused as well.
+    // The first word deleted, to be typed anew: the reader is told in the list, and types on.
+    Press(Qt::Key_Home);
+    for (int i = 0; i < 5; ++i)
+        Press(Qt::Key_Delete);
+    Pause(600ms);
+    expectRefused();
+    EXPECT_EQ(Get(CSearchDlg::kStatement).currentText(), " not asthma");
+    EXPECT_TRUE(Get(CSearchDlg::kStatement).hasFocus());
+    // Wrapped to the list, and all of it shown.
+    const std::vector<std::string>& lines = summary.GetMessageLines();
+    EXPECT_GT(lines.size(), 2U);
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += (joined.empty() ? "" : " ") + line;
+    EXPECT_EQ(joined, summary.GetMessage());
+    for (const std::string& line : lines)
+        EXPECT_LE(MeasureRowText(line), summary.GetLineWidth()) << line;
+    EXPECT_LE(static_cast<int>(lines.size()) * GetRowHeight(), summary.viewport()->height());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(m_dialog->result(), 0);
+
+    Type("heart");
+    Pause(600ms);
+    EXPECT_THAT(Rows(), ElementsAre("2~heart", "1~~asthma", "1~document(s) found"));
+    EXPECT_THAT(summary.GetMessage(), IsEmpty());
+    EXPECT_TRUE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled());
+
+    // A recent statement is refused as well, and so is one with two NOTs in a row.
     Press(Qt::Key_Down);
-    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(HasSubstr("was not run")));
+    expectRefused();
+    Get(CSearchDlg::kStatement).clearEditText();
+    Type("heart not not failure");
+    Pause(600ms);
+    expectRefused();
     Get(CSearchDlg::kStatement).clearEditText();
     Type("heart and not failure");
     Pause(600ms);
+    EXPECT_THAT(Rows(), ElementsAre("2~heart", "2~~failure", "0~document(s) found"));
     EXPECT_THAT(m_prompter.messages, IsEmpty());
 }
 

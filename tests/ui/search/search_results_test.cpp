@@ -4,6 +4,7 @@
 #include "ui/browse/browse.h"
 #include "ui/search/search_dialog.h"
 #include "ui/support/ui_test.h"
+#include "ui/toolkit/text_pane_widget.h"
 #include "ui/widgets/painted_list.h"
 #include "ui/widgets/progress_dialog.h"
 
@@ -96,6 +97,51 @@ TEST_F(SearchResults, TheViewTakesASearchOverUnlessItIsCancelled) {
     });
     EXPECT_EQ(view.GetBrowser().GetCurrentPosition(), g_pSearchState.m_pHits.at(1).item);
     EXPECT_THAT(view.GetBrowser().GetText(), testing::HasSubstr(StyleCode(TS_HIT)));
+}
+
+// The marks and the word steps belong to the search, not to the document that shows them.
+TEST_F(SearchResults, ClearSearchTakesTheMarksOfTheOpenDocumentAway) {
+    std::string body = "rare\r\n";
+    for (int line = 0; line < 60; ++line)
+        body += "common\r\n";
+    OpenDataSet({{{1, "Book", {mkdata::Document("Long", body + "rare")}}}});
+    g_pSearchState = {};
+    CBrowse view;
+    view.resize(640, 480);
+    const CTextPane& pane = Control<CTextPaneWidget>(view, kMainPane).GetPane();
+    const auto search = [&] {
+        OnNextDialog([](QDialog& dialog) {
+            QTest::keyClicks(dialog.focusWidget(), "rare");
+            Click(dialog, CSearchDlg::kClose);
+        });
+        view.Run(Command::Search);
+        view.Run(Command::NextHit);
+        ASSERT_EQ(view.GetBrowser().GetCurrentPosition(), 1U);
+        EXPECT_THAT(pane.GetText(), testing::HasSubstr(StyleCode(TS_HIT)));
+        EXPECT_TRUE(view.IsEnabled(Command::NextWord));
+    };
+    search();
+    view.Run(Command::NextWord);
+    ASSERT_TRUE(view.IsEnabled(Command::PrevWord));
+    const int topLine = pane.GetTopLine();
+    // The split pane shows a copy of the document, which keeps it as the reader moves on.
+    view.Run(Command::Split);
+    const CTextPane& split = Control<CTextPaneWidget>(view, kSplitPane).GetPane();
+    ASSERT_THAT(split.GetText(), testing::HasSubstr(StyleCode(TS_HIT)));
+
+    view.Run(Command::ClearSearch);
+    EXPECT_EQ(view.GetBrowser().GetCurrentPosition(), 1U);
+    EXPECT_EQ(pane.GetTopLine(), topLine);
+    for (const std::string& text : {pane.GetText(), view.GetBrowser().GetText(), split.GetText()})
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr(StyleCode(TS_HIT))));
+    EXPECT_THAT(split.GetText(), testing::HasSubstr("rare"));
+    for (const Command command : {Command::NextWord, Command::PrevWord, Command::NextHit,
+                                  Command::Results, Command::ClearSearch})
+        EXPECT_FALSE(view.IsEnabled(command)) << static_cast<int>(command);
+
+    // A new search marks the document again.
+    view.GetBrowser().GoToHit({1, 1});
+    search();
 }
 
 }  // namespace
