@@ -1,9 +1,7 @@
 // The view's contact with the mouse, the keyboard and the clock.
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStatusTipEvent>
 
 #include "core/browse/figure_list.h"
 #include "platform/clock.h"
@@ -78,15 +76,9 @@ void CBrowse::AwaitPause(std::optional<Time>& stamp) {
         m_timer.start(kTimerPeriod);
 }
 
-void CBrowse::enterEvent(QEnterEvent* /*event*/) {
-    if (!m_timer.isActive())
-        m_timer.start(kTimerPeriod);
-}
-
 void CBrowse::OnTimer() {
-    if (!m_browser.FillMoreRows() && !m_subheadingStamp && !m_topicStamp && !IsUnderCursor())
+    if (!m_browser.FillMoreRows() && !m_subheadingStamp && !m_topicStamp)
         m_timer.stop();
-    ShowHint();
     // A damaged level can turn out shorter than it said.
     if (m_contentsList->GetCount() > m_browser.GetEntryCount())
         m_contentsList->ShowLevel(m_contentsList->GetTopIndex(), m_contentsList->GetSelectedRow());
@@ -96,34 +88,6 @@ void CBrowse::OnTimer() {
         m_browser.FillTopicsOfSelection();
         m_buttonBars->FillTopicCombo();
     }
-}
-
-bool CBrowse::IsUnderCursor() const {
-    const QWidget* under = QApplication::widgetAt(QCursor::pos());
-    return under && (under == this || isAncestorOf(under));
-}
-
-// A control that is hidden or refilled under a cursor that stands still has its hint replaced at
-// the next tick.
-void CBrowse::ShowHint() {
-    // During a drag the hint stays, and over another window, such as a menu, it is that window's.
-    if (QWidget::mouseGrabber() || !IsUnderCursor()) {
-        m_lastHint.reset();
-        return;
-    }
-    const QPoint cursor = QCursor::pos();
-    QString hint;
-    for (const QWidget* control = QApplication::widgetAt(cursor); control != this && hint.isEmpty();
-         control = control->parentWidget()) {
-        hint = control == m_contentsList->viewport()
-                   ? m_contentsList->GetHint(control->mapFromGlobal(cursor))
-                   : control->statusTip();
-    }
-    if (hint == m_lastHint)
-        return;
-    m_lastHint = hint;
-    QStatusTipEvent tip(hint);
-    QApplication::sendEvent(this, &tip);
 }
 
 bool CBrowse::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,8 @@
 #include "ui/browse/browse_lists.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QStatusTipEvent>
 
 #include "ui/widgets/row_painters.h"
 
@@ -104,6 +106,35 @@ QString CTitleListBox::GetHint(QPoint point) const {
     const bool drills =
         index != kNoSelection && !m_bListHasDocuments && m_browser.GetPopupSource(index);
     return drills ? "Click the right mouse button for subheadings" : "";
+}
+
+bool CTitleListBox::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        ShowHint(static_cast<QMouseEvent*>(event)->position().toPoint());
+    else if (event->type() == QEvent::Leave)
+        ShowHint(std::nullopt);
+    return CVirtualListBox::viewportEvent(event);
+}
+
+// Rows that are replaced or scrolled under a cursor that stands still take their hint with them.
+void CTitleListBox::OnRowsShown() {
+    if (viewport()->underMouse())
+        ShowHint(viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void CTitleListBox::ShowHint(std::optional<QPoint> point) {
+    std::optional<QString> hint;
+    if (point)
+        hint = GetHint(*point);
+    if (hint == m_hint)
+        return;
+    // Leaving a row without a hint leaves the bar to the control that the cursor goes to.
+    const bool clears = !hint && !m_hint->isEmpty();
+    m_hint = hint;
+    if (hint || clears) {
+        QStatusTipEvent tip(hint.value_or(QString()));
+        QApplication::sendEvent(this, &tip);
+    }
 }
 
 void CTitleListBox::contextMenuEvent(QContextMenuEvent* event) {

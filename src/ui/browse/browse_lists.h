@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/browse/browser.h"
@@ -46,13 +47,20 @@ protected:
     void DrawItem(QPainter& painter, const QRect& rect, int index, std::string_view text,
                   bool selected) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void OnRowsShown() override;
 
 private:
+    // Tells the status bar when the hint at the point, or at none, differs from the last one.
+    void ShowHint(std::optional<QPoint> point);
+
     const CBrowser& m_browser;
     // The rows fetched so far, without their titles.
     std::map<int, BrowserRow> m_fetched;
     int m_depth = 0;
     bool m_bListHasDocuments = false;
+    // What the status bar was last told; none while the cursor is elsewhere.
+    std::optional<QString> m_hint;
 };
 
 }  // namespace vexo
