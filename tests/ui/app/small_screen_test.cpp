@@ -99,5 +99,12 @@ TEST_F(SmallScreen, TheDialogsOfADocumentOpenOnTheScreen) {
     }
 }
 
+TEST_F(SmallScreen, TheHelpWindowOpensOnTheScreen) {
+    Choose(Command::HelpContents);
+    ASSERT_TRUE(FindHelpWindow());
+    ExpectOnScreen(*FindHelpWindow(), "help");
+    FindHelpWindow()->close();
+}
+
 }  // namespace
 }  // namespace vexo
