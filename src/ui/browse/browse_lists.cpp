@@ -128,10 +128,9 @@ void CTitleListBox::ShowHint(std::optional<QPoint> point) {
         hint = GetHint(*point);
     if (hint == m_hint)
         return;
+    const std::optional<QString> last = std::exchange(m_hint, hint);
     // Leaving a row without a hint leaves the bar to the control that the cursor goes to.
-    const bool clears = !hint && !m_hint->isEmpty();
-    m_hint = hint;
-    if (hint || clears) {
+    if (hint || (last && !last->isEmpty())) {
         QStatusTipEvent tip(hint.value_or(QString()));
         QApplication::sendEvent(this, &tip);
     }
