@@ -101,6 +101,8 @@ private:
 
     void ConnectControls();
     void AwaitPause(std::optional<Time>& stamp);
+    void AwaitHintUnderCursor();
+    void ShowHintUnderCursor();
     bool PreTranslateMessage(const QObject* control, int key);
     void OnPathSetFocus(bool byKey);
     void OnTitlesSetFocus(bool byKey);
@@ -170,6 +172,7 @@ private:
 
     // Runs only while there is something to wait for or to read ahead.
     QTimer m_timer;
+    QTimer m_hintTimer;
     // When the selection and the subheading last changed, while they wait to be acted on.
     std::optional<Time> m_topicStamp;
     std::optional<Time> m_subheadingStamp;

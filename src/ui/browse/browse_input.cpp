@@ -1,7 +1,9 @@
 // The view's contact with the mouse, the keyboard and the clock.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusTipEvent>
 
 #include "core/browse/figure_list.h"
 #include "platform/clock.h"
@@ -41,6 +43,10 @@ ItemNumber ChooseFromPopup(const std::vector<PopupEntry>& entries, QPoint point,
 
 void CBrowse::ConnectControls() {
     connect(&m_timer, &QTimer::timeout, this, &CBrowse::OnTimer);
+    // Once the layouts that the change asked for are done.
+    m_hintTimer.setSingleShot(true);
+    m_hintTimer.setInterval(0);
+    connect(&m_hintTimer, &QTimer::timeout, this, &CBrowse::ShowHintUnderCursor);
     connect(m_buttonBars, &CButtonBars::Clicked, this, &CBrowse::RunButton);
     connect(m_buttonBars, &CButtonBars::TopicChosen, this,
             [this](int n) { m_browser.GoToTopic(n); });
@@ -88,6 +94,30 @@ void CBrowse::OnTimer() {
         m_browser.FillTopicsOfSelection();
         m_buttonBars->FillTopicCombo();
     }
+}
+
+// A control that appears or goes under a cursor that stands still has no mouse event to tell it, so
+// after each change of the controls, once they have been laid out, the hint is looked up where the
+// cursor is.
+void CBrowse::AwaitHintUnderCursor() {
+    m_hintTimer.start();
+}
+
+void CBrowse::ShowHintUnderCursor() {
+    // During a drag the hint stays, and over another window, such as a menu, it is that window's.
+    if (!underMouse() || QWidget::mouseGrabber())
+        return;
+    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    const QWidget* control = childAt(cursor);
+    if (control == m_contentsList->viewport()) {
+        m_contentsList->ShowHint(control->mapFrom(this, cursor));
+        return;
+    }
+    QString hint;
+    for (; control && control != this && hint.isEmpty(); control = control->parentWidget())
+        hint = control->statusTip();
+    QStatusTipEvent tip(hint);
+    QApplication::sendEvent(this, &tip);
 }
 
 bool CBrowse::eventFilter(QObject* watched, QEvent* event) {

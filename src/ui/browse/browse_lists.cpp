@@ -108,11 +108,19 @@ QString CTitleListBox::GetHint(QPoint point) const {
     return drills ? "Click the right mouse button for subheadings" : "";
 }
 
+void CTitleListBox::ShowHint(QPoint point) {
+    QStatusTipEvent tip(GetHint(point));
+    QApplication::sendEvent(this, &tip);
+}
+
+// Leaving the list takes its hint away; the control that the cursor goes to then gives its own.
 bool CTitleListBox::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::MouseMove)
+    if (event->type() == QEvent::MouseMove) {
         ShowHint(static_cast<QMouseEvent*>(event)->position().toPoint());
-    else if (event->type() == QEvent::Leave)
-        ShowHint(std::nullopt);
+    } else if (event->type() == QEvent::Leave) {
+        QStatusTipEvent tip({});
+        QApplication::sendEvent(this, &tip);
+    }
     return CVirtualListBox::viewportEvent(event);
 }
 
@@ -120,20 +128,6 @@ bool CTitleListBox::viewportEvent(QEvent* event) {
 void CTitleListBox::OnRowsShown() {
     if (viewport()->underMouse())
         ShowHint(viewport()->mapFromGlobal(QCursor::pos()));
-}
-
-void CTitleListBox::ShowHint(std::optional<QPoint> point) {
-    std::optional<QString> hint;
-    if (point)
-        hint = GetHint(*point);
-    if (hint == m_hint)
-        return;
-    const std::optional<QString> last = std::exchange(m_hint, hint);
-    // Leaving a row without a hint leaves the bar to the control that the cursor goes to.
-    if (hint || (last && !last->isEmpty())) {
-        QStatusTipEvent tip(hint.value_or(QString()));
-        QApplication::sendEvent(this, &tip);
-    }
 }
 
 void CTitleListBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "core/browse/browser.h"
@@ -37,6 +36,8 @@ public:
     void ShowLevel(int firstRow, int selectedRow);
     // For a point of the viewport; empty where there is none.
     [[nodiscard]] QString GetHint(QPoint point) const;
+    // Puts that hint in the status bar.
+    void ShowHint(QPoint point);
 
 signals:
     // By the right button or the menu key; the entry has been selected.
@@ -51,16 +52,11 @@ protected:
     void OnRowsShown() override;
 
 private:
-    // Tells the status bar when the hint at the point, or at none, differs from the last one.
-    void ShowHint(std::optional<QPoint> point);
-
     const CBrowser& m_browser;
     // The rows fetched so far, without their titles.
     std::map<int, BrowserRow> m_fetched;
     int m_depth = 0;
     bool m_bListHasDocuments = false;
-    // What the status bar was last told; none while the cursor is elsewhere.
-    std::optional<QString> m_hint;
 };
 
 }  // namespace vexo

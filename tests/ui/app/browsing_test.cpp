@@ -106,6 +106,31 @@ TEST_F(Browsing, TheHintFollowsTheRowsUnderACursorThatStandsStill) {
     EXPECT_EQ(bar.GetHintText(), "For Help, press F1");
 }
 
+TEST_F(Browsing, AButtonThatAppearsUnderACursorThatStandsStillGivesItsHint) {
+    const auto& bar = static_cast<const CVolumeStatusBar&>(*Frame().statusBar());
+    const QWidget& drugNames = Control(View(), kDrugNamesButton);
+    const auto isUnderCursor = [&] {
+        return drugNames.isVisible() &&
+               drugNames.rect().contains(drugNames.mapFromGlobal(QCursor::pos()));
+    };
+    const auto goTo = [&](VolumeNumber volume) {
+        Open(volume, {});
+        QApplication::processEvents();
+    };
+    goTo(17);
+    const QPoint place = drugNames.mapTo(&View(), drugNames.rect().center());
+    goTo(16);
+    QTest::mouseMove(&View(), place);
+    ASSERT_FALSE(isUnderCursor());
+    EXPECT_EQ(bar.GetHintText(), "For Help, press F1");
+
+    goTo(17);
+    ASSERT_TRUE(isUnderCursor());
+    EXPECT_EQ(bar.GetHintText(), "Go to alphabetical list of generic and trade names");
+    goTo(16);
+    EXPECT_EQ(bar.GetHintText(), "For Help, press F1");
+}
+
 TEST_F(Browsing, ALinkLeadsAwayWhileTheSplitPaneStays) {
     OpenDosage();
     Click(View(), kSplitButton);
