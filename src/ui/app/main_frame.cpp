@@ -51,7 +51,7 @@ CMainFrame::CMainFrame()
     setStatusBar(m_wndStatusBar);
     auto* menu = new CMainMenu(*m_view, this);
     setMenuBar(menu);
-    setMinimumSize(kMinimumSize);
+    setMinimumSize(kMinimumSize.boundedTo(GetRoomOnScreen()));
     RestorePlacement();
 
     connect(menu, &CMainMenu::Chosen, this, &CMainFrame::OnCommand);
@@ -88,9 +88,13 @@ void CMainFrame::RestorePlacement() {
                 ReadCoordinate(kHeightKey, kDefaultPlacement.height()));
     if (place.isEmpty())
         place = kDefaultPlacement;
-    place = PullRectOntoScreen({place.topLeft(), place.size().expandedTo(kMinimumSize)});
-    resize(place.size());
-    move(place.topLeft());
+    // The whole window, with the decoration that the desktop will add, is to be on the screen.
+    const QMargins margins = GetWindowDecoration();
+    const QSize decoration(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize inside = place.size().expandedTo(minimumSize()).boundedTo(GetRoomOnScreen());
+    const QRect frame = PullRectOntoScreen({place.topLeft(), inside + decoration});
+    resize(frame.size() - decoration);
+    move(frame.topLeft());
 }
 
 // The corner is the frame's and the size the inside's, as move and resize take them.

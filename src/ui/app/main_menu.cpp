@@ -17,7 +17,7 @@ CMainMenu::CMainMenu(CBrowse& view, QWidget* parent) : QMenuBar(parent), m_view(
                                     {PrintSetup, "P&rint Setup..."}});
     file->addSeparator();
     AddItems(file, {{Exit, "E&xit"}});
-    AddMenu("&Edit", {{Copy, "&Copy", Qt::CTRL | Qt::Key_C},
+    AddMenu("&Edit", {{Copy, "&Copy", Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert},
                       {CopyAll, "Copy a&ll"},
                       {SaveList, "&Save list"},
                       {PrintList, "&Print list"},
@@ -59,7 +59,10 @@ QMenu* CMainMenu::AddMenu(const QString& caption, std::initializer_list<Item> it
 
 QAction* CMainMenu::MakeAction(const Item& item, QObject* owner) {
     auto* action = WithId(static_cast<int>(item.command), new QAction(item.caption, owner));
-    action->setShortcut(item.shortcut);
+    // The menu shows the first.
+    QList<QKeySequence> keys = {item.shortcut, item.alternate};
+    keys.removeAll(QKeySequence());
+    action->setShortcuts(keys);
     action->setStatusTip(GetPrompt(item.command));
     connect(action, &QAction::triggered, this,
             [this, command = item.command] { emit Chosen(command); });

@@ -25,6 +25,7 @@ private:
         Command command;
         QString caption;
         QKeySequence shortcut;
+        QKeySequence alternate;
     };
 
     QMenu* AddMenu(const QString& caption, std::initializer_list<Item> items = {});

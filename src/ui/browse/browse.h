@@ -70,7 +70,6 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
 
 private:
     using Time = std::chrono::milliseconds;
@@ -102,8 +101,8 @@ private:
 
     void ConnectControls();
     void AwaitPause(std::optional<Time>& stamp);
-    [[nodiscard]] bool IsUnderCursor() const;
-    void ShowHint();
+    void AwaitHintUnderCursor();
+    void ShowHintUnderCursor();
     bool PreTranslateMessage(const QObject* control, int key);
     void OnPathSetFocus(bool byKey);
     void OnTitlesSetFocus(bool byKey);
@@ -171,11 +170,9 @@ private:
     int m_savedPathRow = 0;
     int m_savedEntry = 0;
 
-    // Runs only while there is something to wait for or to read ahead, or the cursor is over the
-    // view: each tick shows the hint of what lies under it.
+    // Runs only while there is something to wait for or to read ahead.
     QTimer m_timer;
-    // What the status bar was last told; none while the cursor is elsewhere.
-    std::optional<QString> m_lastHint;
+    QTimer m_hintTimer;
     // When the selection and the subheading last changed, while they wait to be acted on.
     std::optional<Time> m_topicStamp;
     std::optional<Time> m_subheadingStamp;

@@ -43,6 +43,10 @@ ItemNumber ChooseFromPopup(const std::vector<PopupEntry>& entries, QPoint point,
 
 void CBrowse::ConnectControls() {
     connect(&m_timer, &QTimer::timeout, this, &CBrowse::OnTimer);
+    // Once the layouts that the change asked for are done.
+    m_hintTimer.setSingleShot(true);
+    m_hintTimer.setInterval(0);
+    connect(&m_hintTimer, &QTimer::timeout, this, &CBrowse::ShowHintUnderCursor);
     connect(m_buttonBars, &CButtonBars::Clicked, this, &CBrowse::RunButton);
     connect(m_buttonBars, &CButtonBars::TopicChosen, this,
             [this](int n) { m_browser.GoToTopic(n); });
@@ -78,15 +82,9 @@ void CBrowse::AwaitPause(std::optional<Time>& stamp) {
         m_timer.start(kTimerPeriod);
 }
 
-void CBrowse::enterEvent(QEnterEvent* /*event*/) {
-    if (!m_timer.isActive())
-        m_timer.start(kTimerPeriod);
-}
-
 void CBrowse::OnTimer() {
-    if (!m_browser.FillMoreRows() && !m_subheadingStamp && !m_topicStamp && !IsUnderCursor())
+    if (!m_browser.FillMoreRows() && !m_subheadingStamp && !m_topicStamp)
         m_timer.stop();
-    ShowHint();
     // A damaged level can turn out shorter than it said.
     if (m_contentsList->GetCount() > m_browser.GetEntryCount())
         m_contentsList->ShowLevel(m_contentsList->GetTopIndex(), m_contentsList->GetSelectedRow());
@@ -98,30 +96,26 @@ void CBrowse::OnTimer() {
     }
 }
 
-bool CBrowse::IsUnderCursor() const {
-    const QWidget* under = QApplication::widgetAt(QCursor::pos());
-    return under && (under == this || isAncestorOf(under));
+// A control that appears or goes under a cursor that stands still has no mouse event to tell it, so
+// after each change of the controls, once they have been laid out, the hint is looked up where the
+// cursor is.
+void CBrowse::AwaitHintUnderCursor() {
+    m_hintTimer.start();
 }
 
-// A control that is hidden or refilled under a cursor that stands still has its hint replaced at
-// the next tick.
-void CBrowse::ShowHint() {
+void CBrowse::ShowHintUnderCursor() {
     // During a drag the hint stays, and over another window, such as a menu, it is that window's.
-    if (QWidget::mouseGrabber() || !IsUnderCursor()) {
-        m_lastHint.reset();
+    if (!underMouse() || QWidget::mouseGrabber())
+        return;
+    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    const QWidget* control = childAt(cursor);
+    if (control == m_contentsList->viewport()) {
+        m_contentsList->ShowHint(control->mapFrom(this, cursor));
         return;
     }
-    const QPoint cursor = QCursor::pos();
     QString hint;
-    for (const QWidget* control = QApplication::widgetAt(cursor); control != this && hint.isEmpty();
-         control = control->parentWidget()) {
-        hint = control == m_contentsList->viewport()
-                   ? m_contentsList->GetHint(control->mapFromGlobal(cursor))
-                   : control->statusTip();
-    }
-    if (hint == m_lastHint)
-        return;
-    m_lastHint = hint;
+    for (; control && control != this && hint.isEmpty(); control = control->parentWidget())
+        hint = control->statusTip();
     QStatusTipEvent tip(hint);
     QApplication::sendEvent(this, &tip);
 }

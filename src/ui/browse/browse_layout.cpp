@@ -123,6 +123,7 @@ void CBrowse::UpdateButtons() {
     m_buttonBars->UpdateButtons([this](Command command) { return IsButtonEnabled(command); });
     if (m_pNavigatorBar)
         m_pNavigatorBar->UpdateButtons();
+    AwaitHintUnderCursor();
     emit StateChanged();
 }
 

@@ -1,6 +1,8 @@
 #include "ui/browse/browse_lists.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QStatusTipEvent>
 
 #include "ui/widgets/row_painters.h"
 
@@ -104,6 +106,28 @@ QString CTitleListBox::GetHint(QPoint point) const {
     const bool drills =
         index != kNoSelection && !m_bListHasDocuments && m_browser.GetPopupSource(index);
     return drills ? "Click the right mouse button for subheadings" : "";
+}
+
+void CTitleListBox::ShowHint(QPoint point) {
+    QStatusTipEvent tip(GetHint(point));
+    QApplication::sendEvent(this, &tip);
+}
+
+// Leaving the list takes its hint away; the control that the cursor goes to then gives its own.
+bool CTitleListBox::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        ShowHint(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (event->type() == QEvent::Leave) {
+        QStatusTipEvent tip({});
+        QApplication::sendEvent(this, &tip);
+    }
+    return CVirtualListBox::viewportEvent(event);
+}
+
+// Rows that are replaced or scrolled under a cursor that stands still take their hint with them.
+void CTitleListBox::OnRowsShown() {
+    if (viewport()->underMouse())
+        ShowHint(viewport()->mapFromGlobal(QCursor::pos()));
 }
 
 void CTitleListBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -36,6 +36,8 @@ public:
     void ShowLevel(int firstRow, int selectedRow);
     // For a point of the viewport; empty where there is none.
     [[nodiscard]] QString GetHint(QPoint point) const;
+    // Puts that hint in the status bar.
+    void ShowHint(QPoint point);
 
 signals:
     // By the right button or the menu key; the entry has been selected.
@@ -46,6 +48,8 @@ protected:
     void DrawItem(QPainter& painter, const QRect& rect, int index, std::string_view text,
                   bool selected) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void OnRowsShown() override;
 
 private:
     const CBrowser& m_browser;

@@ -17,8 +17,6 @@
 namespace vexo {
 namespace {
 
-// The desktop tells the size of its decoration only after the window is shown. These are ample.
-constexpr QMargins kDecoration(4, 40, 4, 8);
 constexpr int kCaptionButtonsWidth = 120;
 
 constexpr QMargins kButtonMargins(10, 5, 10, 5);
@@ -41,7 +39,7 @@ CPictureDlg::CPictureDlg(const PictureItem& item, PictureFlags flags, QWidget* p
 
     QBoxLayout* buttons = AddButtons(flags, item.volume == kDrugVolume);
     const QSize row = buttons->sizeHint();
-    const QSize screen = GetScreenRect().size().shrunkBy(kDecoration);
+    const QSize screen = GetScreenRect().size().shrunkBy(kWindowDecoration);
     const PictureRoom room{
         .minWidth = std::max(row.width(), SetCaption(item.title, screen.width())),
         .max = {screen.width(), screen.height() - row.height() - kRuleHeight},
@@ -56,7 +54,7 @@ CPictureDlg::CPictureDlg(const PictureItem& item, PictureFlags flags, QWidget* p
     buttons->addStretch();
     setLayout(all);
     setFixedSize(all->minimumSize());
-    move(PullRectOntoScreen(CenterRectOnScreen(rect() + kDecoration)).topLeft());
+    move(PullRectOntoScreen(CenterRectOnScreen(rect() + kWindowDecoration)).topLeft());
 }
 
 int CPictureDlg::GetStep() const {

@@ -76,8 +76,11 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void CDialog::showEvent(QShowEvent* event) {
-    if (!event->spontaneous() && !testAttribute(Qt::WA_Moved))
-        CenterWindow(*this);
+    if (!event->spontaneous()) {
+        FitToScreen(*this);
+        if (!testAttribute(Qt::WA_Moved))
+            CenterWindow(*this);
+    }
     QDialog::showEvent(event);
 }
 

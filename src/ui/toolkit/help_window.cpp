@@ -52,7 +52,7 @@ CHelpWindow::CHelpWindow()
         "h2, h3 { color: navy } td { padding: 2px 12px 2px 0 } li { margin-bottom: 3px }");
     MakeKeywordPane();
     setLayout(Column({MakeButtons(), Row({m_keywordPane, m_browser})}));
-    resize(kWindowSize.boundedTo(GetScreenRect().size()));
+    resize(kWindowSize.boundedTo(GetRoomOnScreen()));
 }
 
 void CHelpWindow::ShowTopic(const QString& file) {

@@ -13,6 +13,30 @@ QRect GetScreenRect() {
     return (window ? window->screen() : QApplication::primaryScreen())->availableGeometry();
 }
 
+QMargins GetWindowDecoration() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const QRect inside = window->geometry();
+        const QRect frame = window->frameGeometry();
+        if (window->isVisible() && frame != inside) {
+            return {inside.left() - frame.left(), inside.top() - frame.top(),
+                    frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+        }
+    }
+    return kWindowDecoration;
+}
+
+QSize GetRoomOnScreen() {
+    return GetScreenRect().size().shrunkBy(GetWindowDecoration()).expandedTo({1, 1});
+}
+
+void FitToScreen(QWidget& window) {
+    const QSize room = GetRoomOnScreen();
+    if (window.minimumSize().boundedTo(room) != window.minimumSize())
+        window.setMinimumSize(window.minimumSize().boundedTo(room));
+    if (window.size().boundedTo(room) != window.size())
+        window.resize(window.size().boundedTo(room));
+}
+
 QRect CenterRectOnScreen(const QRect& rect) {
     const QRect screen = GetScreenRect();
     const QSize spare = screen.size() - rect.size();
@@ -30,7 +54,10 @@ QRect PullRectOntoScreen(const QRect& rect) {
 }
 
 void CenterWindow(QWidget& window) {
-    window.move(PullRectOntoScreen(CenterRectOnScreen(window.frameGeometry())).topLeft());
+    const bool decorated = window.frameGeometry() != window.geometry();
+    const QRect frame =
+        decorated ? window.frameGeometry() : window.geometry() + GetWindowDecoration();
+    window.move(PullRectOntoScreen(CenterRectOnScreen(frame)).topLeft());
 }
 
 QWidget* GetDialogOwner() {

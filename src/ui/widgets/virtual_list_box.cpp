@@ -259,7 +259,9 @@ void CVirtualListBox::Show(int top, int selection) {
 
     if (FindRow(selection) == kNoSelection)
         selection = kNoSelection;
-    if (std::exchange(m_selection, selection) != selection)
+    const bool changed = std::exchange(m_selection, selection) != selection;
+    OnRowsShown();
+    if (changed)
         emit SelectionChanged();
 }
 

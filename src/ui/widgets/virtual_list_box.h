@@ -89,6 +89,9 @@ protected:
     virtual void DrawItem(QPainter& painter, const QRect& rect, int index, std::string_view text,
                           bool selected);
 
+    // After every change of the rows in view or of the selection.
+    virtual void OnRowsShown() {}
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -83,27 +83,51 @@ TEST_F(Browsing, TheSubheadingAndThenTheTopicsFollowAPause) {
     EXPECT_EQ(topics.currentText(), "Uses and dosage");
 }
 
-TEST_F(Browsing, EachTickHintsAtWhatLiesUnderTheCursor) {
+TEST_F(Browsing, TheHintFollowsTheRowsUnderACursorThatStandsStill) {
     const auto& bar = static_cast<const CVolumeStatusBar&>(*Frame().statusBar());
     Open(17, {"Drug names"});
     QTest::mouseMove(Contents().viewport(), Contents().GetRowRect(0).center());
-    View().OnTimer();
     EXPECT_EQ(bar.GetHintText(), "Click the right mouse button for subheadings");
+    QTest::mouseMove(&Control(View(), kPathList), {5, 5});
+    EXPECT_EQ(bar.GetHintText(), "For Help, press F1") << "the list has been left";
+    QTest::mouseMove(Contents().viewport(), Contents().GetRowRect(0).center());
 
     // The drug's topics fill the list under the cursor, which has not moved.
     Press(Qt::Key_Return);
     ASSERT_EQ(Title(), "Aldravol");
-    View().OnTimer();
     EXPECT_EQ(bar.GetHintText(), "For Help, press F1");
 
     Open(17, {"Drug names"});
-    View().OnTimer();
     EXPECT_EQ(bar.GetHintText(), "Click the right mouse button for subheadings");
     // A document's text takes the list's place.
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
     ASSERT_TRUE(Browser().IsDocumentShown());
-    View().OnTimer();
+    EXPECT_EQ(bar.GetHintText(), "For Help, press F1");
+}
+
+TEST_F(Browsing, AButtonThatAppearsUnderACursorThatStandsStillGivesItsHint) {
+    const auto& bar = static_cast<const CVolumeStatusBar&>(*Frame().statusBar());
+    const QWidget& drugNames = Control(View(), kDrugNamesButton);
+    const auto isUnderCursor = [&] {
+        return drugNames.isVisible() &&
+               drugNames.rect().contains(drugNames.mapFromGlobal(QCursor::pos()));
+    };
+    const auto goTo = [&](VolumeNumber volume) {
+        Open(volume, {});
+        QApplication::processEvents();
+    };
+    goTo(17);
+    const QPoint place = drugNames.mapTo(&View(), drugNames.rect().center());
+    goTo(16);
+    QTest::mouseMove(&View(), place);
+    ASSERT_FALSE(isUnderCursor());
+    EXPECT_EQ(bar.GetHintText(), "For Help, press F1");
+
+    goTo(17);
+    ASSERT_TRUE(isUnderCursor());
+    EXPECT_EQ(bar.GetHintText(), "Go to alphabetical list of generic and trade names");
+    goTo(16);
     EXPECT_EQ(bar.GetHintText(), "For Help, press F1");
 }
 

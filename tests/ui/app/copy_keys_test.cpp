@@ -28,6 +28,9 @@ using testing::StartsWith;
 // What the user copied from another program.
 const QString kCopied = "warfarin";
 
+const std::pair<Qt::Key, const char*> kCopyKeys[] = {{Qt::Key_C, "Ctrl+C"},
+                                                     {Qt::Key_Insert, "Ctrl+Insert"}};
+
 QString Clipboard() {
     return QApplication::clipboard()->text();
 }
@@ -47,9 +50,7 @@ protected:
         ASSERT_GT(list.count(), 0) << what;
         list.SelectRow(0);
         list.setFocus();
-        const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_C, "Ctrl+C"},
-                                                        {Qt::Key_Insert, "Ctrl+Insert"}};
-        for (const auto& [key, name] : keys) {
+        for (const auto& [key, name] : kCopyKeys) {
             QApplication::clipboard()->setText(kCopied);
             PressCopy(list, key);
             EXPECT_EQ(Clipboard(), kCopied) << what << ", " << name;
@@ -80,6 +81,35 @@ TEST_F(CopyKeys, ThePathListCopiesOnlyWhatTheCopyCommandCopies) {
     EXPECT_THAT(Clipboard().toStdString(), StartsWith("Atrial fibrillation: 2 to 5 mg"));
 }
 
+TEST_F(CopyKeys, BothCopyKeysCopyTheSelectionWhereverTheFocusIsAndShiftInsertPastes) {
+    OpenDosage();
+    auto& pane = Control<CTextPaneWidget>(View(), kMainPane);
+    QTest::mousePress(&pane, Qt::LeftButton, {}, {2, 10});
+    QTest::mouseMove(&pane, {pane.width() - 5, 10});
+    QTest::mouseRelease(&pane, Qt::LeftButton, {}, {pane.width() - 5, 10});
+    const std::pair<int, const char*> controls[] = {{kMainPane, "text"}, {kPathList, "path"}};
+    for (const auto& [id, name] : controls) {
+        for (const auto& [key, keyName] : kCopyKeys) {
+            QApplication::clipboard()->setText(kCopied);
+            Control(View(), id).setFocus();
+            PressCopy(*QApplication::focusWidget(), key);
+            EXPECT_THAT(Clipboard().toStdString(), StartsWith("Atrial fibrillation: 2 to 5 mg"))
+                << name << ", " << keyName;
+        }
+    }
+
+    // In the subheading edit the keys are the edit's own.
+    Open(17, {"Drug names"});
+    auto& edit = Control<QLineEdit>(View(), kSubheadingEdit);
+    ASSERT_TRUE(edit.hasFocus());
+    QApplication::clipboard()->setText("dovag");
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit.text(), "dovag");
+    edit.setSelection(0, 3);
+    PressCopy(edit, Qt::Key_Insert);
+    EXPECT_EQ(Clipboard(), "dov");
+}
+
 TEST_F(CopyKeys, TheDialogsListsLeaveTheClipboardAlone) {
     OpenDosage();
     OnNextDialog([](QDialog& dialog) {
@@ -102,8 +132,11 @@ TEST_F(CopyKeys, TheDialogsListsLeaveTheClipboardAlone) {
         auto& title = Control<QLineEdit>(dialog, CBookmarkDlg::kTitleEdit);
         title.setFocus();
         title.selectAll();
-        PressCopy(title);
-        EXPECT_EQ(Clipboard(), title.text()) << "an edit field copies";
+        for (const auto& [key, name] : kCopyKeys) {
+            QApplication::clipboard()->setText(kCopied);
+            PressCopy(title, key);
+            EXPECT_EQ(Clipboard(), title.text()) << "an edit field copies, " << name;
+        }
         dialog.reject();
     });
     Choose(Command::Bookmark);

@@ -1,0 +1,110 @@
+// The main window and the dialogs on a screen that is small for their size, as twice the scale
+// makes a laptop's. This test runs on such a screen alone.
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "ui/interact/interaction_tool.h"
+#include "ui/support/app_test.h"
+
+void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << " by " << size.height();
+}
+
+namespace vexo {
+namespace {
+
+constexpr QSize kScreen(640, 450);
+
+QRect GetScreen() {
+    return QApplication::primaryScreen()->availableGeometry();
+}
+
+QRect GetGlobalRect(const QWidget& control) {
+    return {control.mapToGlobal(QPoint()), control.size()};
+}
+
+// With its decoration, and every button that it shows.
+void ExpectOnScreen(const QWidget& window, const std::string& what) {
+    EXPECT_TRUE(GetScreen().contains(window.frameGeometry()))
+        << what << " at " << window.frameGeometry().x() << "," << window.frameGeometry().y() << ", "
+        << window.frameGeometry().width() << " by " << window.frameGeometry().height();
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(&window) && button->window() == &window) {
+            EXPECT_TRUE(GetScreen().contains(GetGlobalRect(*button)))
+                << what << ", button " << button->text().toStdString();
+        }
+    }
+}
+
+// It can be made as large as the screen allows, and no larger is needed.
+void ExpectFitsWhenResized(QWidget& window, const std::string& what) {
+    const QSize decoration = window.frameGeometry().size() - window.size();
+    const QSize room = GetScreen().size() - decoration;
+    window.resize(room);
+    EXPECT_EQ(window.size(), room) << what;
+    window.move(GetScreen().topLeft());
+    ExpectOnScreen(window, what + ", resized to the screen");
+}
+
+class SmallScreen : public CAppTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(std::pair(GetScreen().width(), GetScreen().height()),
+                  std::pair(kScreen.width(), kScreen.height()))
+            << "the test's screen and scale were not set";
+        Start();
+    }
+};
+
+TEST_F(SmallScreen, TheMainWindowShowsItsStatusBarAndCanBeResizedToFit) {
+    ExpectOnScreen(Frame(), "main window");
+    EXPECT_TRUE(GetScreen().contains(GetGlobalRect(*Frame().statusBar())));
+    ExpectFitsWhenResized(Frame(), "main window");
+}
+
+TEST_F(SmallScreen, TheInteractionToolShowsHelpAndClose) {
+    OnNextDialog([](QDialog& tool) {
+        ExpectOnScreen(tool, "interaction tool");
+        for (const int id : {CInteractionToolDlg::kHelpButton, CInteractionToolDlg::kCloseButton}) {
+            const auto& button = Control<QPushButton>(tool, id);
+            EXPECT_TRUE(button.isVisible()) << id;
+            EXPECT_TRUE(tool.rect().contains(QRect(button.mapTo(&tool, QPoint()), button.size())))
+                << "button " << id << " lies inside the dialog";
+        }
+        ExpectFitsWhenResized(tool, "interaction tool");
+        Click(tool, CInteractionToolDlg::kCloseButton);
+    });
+    Choose(Command::Interactions);
+}
+
+TEST_F(SmallScreen, TheDialogsOfADocumentOpenOnTheScreen) {
+    Open(17, {"Drug names", "Dovagulane", "Uses and dosage"});
+    const std::pair<Command, const char*> dialogs[] = {
+        {Command::Save, "save"},
+        {Command::Notes, "notes"},
+        {Command::Bookmark, "bookmark"},
+        {Command::Search, "search"},
+    };
+    for (const auto& [command, what] : dialogs) {
+        bool opened = false;
+        OnNextDialog([&opened, what = std::string(what)](QDialog& dialog) {
+            opened = true;
+            ExpectOnScreen(dialog, what);
+            dialog.reject();
+        });
+        Choose(command);
+        EXPECT_TRUE(opened) << what;
+    }
+}
+
+TEST_F(SmallScreen, TheHelpWindowOpensOnTheScreen) {
+    Choose(Command::HelpContents);
+    ASSERT_TRUE(FindHelpWindow());
+    ExpectOnScreen(*FindHelpWindow(), "help");
+    FindHelpWindow()->close();
+}
+
+}  // namespace
+}  // namespace vexo
