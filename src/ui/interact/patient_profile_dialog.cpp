@@ -162,10 +162,11 @@ bool CPatientProfileDlg::StepBack(QObject* watched, const QKeyEvent& key) {
     }
     if (!previous)
         return false;
+    // Only over the separator, as in a date written on one line: pressed once too often, Backspace
+    // costs no digit.
     m_movedTo = nullptr;
     previous->setFocus(Qt::OtherFocusReason);
     previous->end(false);
-    previous->backspace();
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace vexo {
 // The date of birth is typed as people write it: the focus moves on by itself once a part is full,
 // and a Tab or a separator typed out of habit just after that is not taken twice. A separator moves
 // on as well, so "03/14/1951" can be typed or pasted into the month alone. Backspace with nothing
-// left to delete goes back to the part before, as if the focus had not moved on.
+// left to delete goes back to the end of the part before, as over the separator between them.
 class CPatientProfileDlg : public CDialog {
 public:
     enum : int {

@@ -56,11 +56,11 @@ TEST_F(ProfileDialog, TakesTheDateAsPeopleTypeIt) {
         {"\v\n", "03/14/1951"},
         {"12/31/26\n", "12/31/1926"},
         {"6/15/26\n", "6/15/2026"},
-        // Backspace goes back across a move to the next part.
-        {"03\b\b04\t14\t1951\n", "04/14/1951"},
-        {"03\b4\t14\t1951\n", "04/14/1951"},
-        {"03/1\b\b4/14/1951\n", "04/14/1951"},
-        {"3/14/1951\b\b26\n", "3/14/1926"},
+        // Backspace goes back across a move to the next part, as over a separator.
+        {"03\b\b\b04\t14\t1951\n", "04/14/1951"},
+        {"03/1\b\b\b4/14/1951\n", "04/14/1951"},
+        {"3/14/1951\b\b\b26\n", "3/14/1926"},
+        {"3/14/1951\b\b\b\b\b\b\b\b15/1951\n", "3/15/1951"},
     };
     for (const auto& [keys, dob] : cases) {
         ProfileDlg dialog({kAnn}, nullptr);
