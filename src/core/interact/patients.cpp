@@ -320,6 +320,15 @@ std::optional<BirthDateFault> CheckBirthDate(std::string_view month, std::string
     return std::nullopt;
 }
 
+std::string MakeBirthDate(std::string_view month, std::string_view day, std::string_view year) {
+    if (month.empty() && day.empty() && year.empty())
+        return "";
+    const std::variant<BirthDate, BirthDateFault> date = ReadBirthDate(month, day, year);
+    const auto* birth = std::get_if<BirthDate>(&date);
+    const std::string fullYear = birth ? std::to_string(birth->year) : std::string(year);
+    return std::string(month).append("/").append(day).append("/").append(fullYear);
+}
+
 std::optional<std::string> GetAgeText(std::string_view dob) {
     const std::vector<std::string_view> parts = Split(dob, '/');
     if (parts.size() != 3)

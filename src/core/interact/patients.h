@@ -30,7 +30,7 @@ struct Profile {
 
     PatientKey key;
     std::string sex{};  // "Male", "Female" or empty
-    std::string dob{};  // "month/day/year" as typed, or empty
+    std::string dob{};  // "month/day/year", or empty
 };
 
 struct Patient {
@@ -74,6 +74,13 @@ struct BirthDateFault {
 [[nodiscard]] std::optional<BirthDateFault> CheckBirthDate(std::string_view month,
                                                            std::string_view day,
                                                            std::string_view year);
+
+// The date of birth to store for parts that CheckBirthDate takes, empty for none: the month and the
+// day as typed, the year in full. A year typed with two digits would otherwise be read in another
+// century once the date comes round in this one, and the age of an old patient would become that of
+// a child. Parts that make no date are joined as they stand.
+[[nodiscard]] std::string MakeBirthDate(std::string_view month, std::string_view day,
+                                        std::string_view year);
 
 // Today's age, as "47 years 11 months"; nullopt for a stored date that CheckBirthDate would
 // refuse.

@@ -4,6 +4,7 @@
 
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QValidator>
 
 #include "platform/ascii.h"
@@ -26,20 +27,37 @@ bool IsDateSeparator(QChar c) {
     return kDateSeparators.contains(c);
 }
 
-// Digits, and separators enough to reach the last part of the date from this one.
+// A date as it comes from elsewhere, " 03 / 14 / 1951\n", as it would have been typed.
+QString TidyPastedDate(const QString& text) {
+    static const QRegularExpression blanksAroundSeparator(" ?([/.-]) ?");
+    return text.simplified().replace(blanksAroundSeparator, "\\1");
+}
+
+// Digits, and separators enough to reach the last part of the date from this one. Text that does
+// not fit only for its blanks, as a date pasted from elsewhere, is taken tidied.
 class CDatePartValidator final : public QValidator {
 public:
     CDatePartValidator(qsizetype partsAfter, QObject* parent)
         : QValidator(parent), m_partsAfter(partsAfter) {}
 
-    State validate(QString& input, int& /*position*/) const override {
-        const bool typable = std::ranges::all_of(
-            input, [](QChar c) { return (c >= '0' && c <= '9') || IsDateSeparator(c); });
-        return typable && std::ranges::count_if(input, IsDateSeparator) <= m_partsAfter ? Acceptable
-                                                                                        : Invalid;
+    State validate(QString& input, int& position) const override {
+        if (Fits(input))
+            return Acceptable;
+        if (QString tidy = TidyPastedDate(input); Fits(tidy)) {
+            input = std::move(tidy);
+            position = static_cast<int>(input.size());
+            return Acceptable;
+        }
+        return Invalid;
     }
 
 private:
+    [[nodiscard]] bool Fits(const QString& input) const {
+        const bool typable = std::ranges::all_of(
+            input, [](QChar c) { return (c >= '0' && c <= '9') || IsDateSeparator(c); });
+        return typable && std::ranges::count_if(input, IsDateSeparator) <= m_partsAfter;
+    }
+
     qsizetype m_partsAfter;
 };
 
@@ -114,6 +132,8 @@ void CPatientProfileDlg::ShowProfile() {
 }
 
 bool CPatientProfileDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && StepBack(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched != m_movedTo || !m_movedTo)
         return CDialog::eventFilter(watched, event);
     switch (event->type()) {
@@ -127,6 +147,27 @@ bool CPatientProfileDlg::eventFilter(QObject* watched, QEvent* event) {
         default: break;
     }
     return CDialog::eventFilter(watched, event);
+}
+
+bool CPatientProfileDlg::StepBack(QObject* watched, const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Backspace || key.modifiers() != Qt::NoModifier)
+        return false;
+    // The part before the one that Backspace is pressed in, when there is nothing left to delete.
+    QLineEdit* previous = nullptr;
+    if (watched == m_ok && m_movedTo == m_ok)
+        previous = m_date.back().edit;
+    for (std::size_t part = 1; part < m_date.size(); ++part) {
+        if (watched == m_date[part].edit && m_date[part].edit->text().isEmpty())
+            previous = m_date[part - 1].edit;
+    }
+    if (!previous)
+        return false;
+    // Only over the separator, as in a date written on one line: pressed once too often, Backspace
+    // costs no digit.
+    m_movedTo = nullptr;
+    previous->setFocus(Qt::OtherFocusReason);
+    previous->end(false);
+    return true;
 }
 
 void CPatientProfileDlg::OnDateEdited(std::size_t part, const QString& text) {
@@ -209,7 +250,7 @@ void CPatientProfileDlg::OnOK() {
         return;
     m_profile.key = std::move(key);
     m_profile.sex = m_male->isChecked() ? "Male" : m_female->isChecked() ? "Female" : "";
-    m_profile.dob = month.empty() ? "" : month + '/' + day + '/' + year;
+    m_profile.dob = MakeBirthDate(month, day, year);
     EndDialog(IDOK);
 }
 

@@ -12,7 +12,8 @@ namespace vexo {
 
 // The date of birth is typed as people write it: the focus moves on by itself once a part is full,
 // and a Tab or a separator typed out of habit just after that is not taken twice. A separator moves
-// on as well, so "03/14/1951" can be typed or pasted into the month alone.
+// on as well, so "03/14/1951" can be typed or pasted into the month alone. Backspace with nothing
+// left to delete goes back to the end of the part before, as over the separator between them.
 class CPatientProfileDlg : public CDialog {
 public:
     enum : int {
@@ -41,6 +42,8 @@ private:
 
     void OnOK() override;
     void ShowProfile();
+    // Takes Backspace where it has to go back to the part before.
+    bool StepBack(QObject* watched, const QKeyEvent& key);
     void OnDateEdited(std::size_t part, const QString& text);
     // Text with separators fills this part and those after it.
     void SpreadDate(std::size_t part, const QString& text);

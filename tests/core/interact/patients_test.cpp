@@ -1,5 +1,6 @@
 #include "core/interact/patients.h"
 
+#include <array>
 #include <functional>
 
 #include "support/failing_writes.h"
@@ -227,6 +228,37 @@ TEST_F(Patients, ARefusedDateOfBirthNamesThePartToCorrect) {
         const std::string dob = std::string(month) + '/' + day + '/' + year;
         EXPECT_EQ(GetAgeText(dob).has_value(), !fault && !dob.starts_with("//")) << dob;
     }
+}
+
+TEST_F(Patients, AYearTypedShortIsStoredWithTheCenturyThatItWasReadIn) {
+    m_clock.today = std::chrono::year(2026) / 12 / 29;
+    struct Case {
+        std::array<const char*, 3> typed;
+        const char* stored;
+        const char* age;
+    };
+    const Case cases[] = {
+        {{"", "", ""}, "", nullptr},
+        {{"03", "14", "1951"}, "03/14/1951", "75 years 9 months"},
+        {{"3", "14", "51"}, "3/14/1951", "75 years 9 months"},
+        {{"12", "29", "26"}, "12/29/2026", "0 years 0 months"},
+        {{"12", "31", "26"}, "12/31/1926", "99 years 11 months"},
+        {{"01", "01", "27"}, "01/01/1927", "99 years 11 months"},
+        {{"2", "29", "00"}, "2/29/2000", "26 years 10 months"},
+        {{"5", "1", "5"}, "5/1/2005", "21 years 7 months"},
+    };
+    for (const auto& [typed, stored, age] : cases) {
+        const auto& [month, day, year] = typed;
+        ASSERT_EQ(CheckBirthDate(month, day, year), std::nullopt) << stored;
+        EXPECT_EQ(MakeBirthDate(month, day, year), stored);
+        EXPECT_EQ(GetAgeText(stored), age ? std::optional<std::string>(age) : std::nullopt)
+            << stored;
+    }
+    // Days later, when 2026 and 2027 have both come round, each is still the same person.
+    const std::string stored[] = {MakeBirthDate("12", "31", "26"), MakeBirthDate("01", "01", "27")};
+    m_clock.today = std::chrono::year(2027) / 1 / 2;
+    for (const std::string& dob : stored)
+        EXPECT_EQ(GetAgeText(dob), "100 years 0 months") << dob;
 }
 
 }  // namespace

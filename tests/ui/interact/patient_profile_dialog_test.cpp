@@ -27,7 +27,8 @@ protected:
         Type(keys);
     }
 
-    // Each to the control that has the focus then: '\t' is Tab, '\n' Enter, '\v' Ctrl+V.
+    // Each to the control that has the focus then: '\t' is Tab, '\n' Enter, '\v' Ctrl+V, '\b'
+    // Backspace.
     static void Type(std::string_view keys) {
         for (const char key : keys) {
             QWidget* focus = QApplication::focusWidget();
@@ -36,6 +37,7 @@ protected:
                 case '\t': QTest::keyClick(focus, Qt::Key_Tab); break;
                 case '\n': QTest::keyClick(focus, Qt::Key_Return); break;
                 case '\v': QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier); break;
+                case '\b': QTest::keyClick(focus, Qt::Key_Backspace); break;
                 default: QTest::keyClick(focus, key); break;
             }
         }
@@ -44,10 +46,21 @@ protected:
 
 TEST_F(ProfileDialog, TakesTheDateAsPeopleTypeIt) {
     const std::pair<const char*, const char*> cases[] = {
-        {"03\t14\t1951\n", "03/14/1951"}, {"03/14/1951\n", "03/14/1951"},
-        {"03141951\n", "03/14/1951"},     {"3/14/1951\n", "3/14/1951"},
-        {"3\t4\t51\n", "3/4/51"},         {"3-4.1951\t\n", "3/4/1951"},
-        {"0x3/14 1951\n", "03/14/1951"},  {"\v\n", "03/14/1951"},
+        {"03\t14\t1951\n", "03/14/1951"},
+        {"03/14/1951\n", "03/14/1951"},
+        {"03141951\n", "03/14/1951"},
+        {"3/14/1951\n", "3/14/1951"},
+        {"3\t4\t51\n", "3/4/1951"},
+        {"3-4.1951\t\n", "3/4/1951"},
+        {"0x3/14 1951\n", "03/14/1951"},
+        {"\v\n", "03/14/1951"},
+        {"12/31/26\n", "12/31/1926"},
+        {"6/15/26\n", "6/15/2026"},
+        // Backspace goes back across a move to the next part, as over a separator.
+        {"03\b\b\b04\t14\t1951\n", "04/14/1951"},
+        {"03/1\b\b\b4/14/1951\n", "04/14/1951"},
+        {"3/14/1951\b\b\b26\n", "3/14/1926"},
+        {"3/14/1951\b\b\b\b\b\b\b\b15/1951\n", "3/15/1951"},
     };
     for (const auto& [keys, dob] : cases) {
         ProfileDlg dialog({kAnn}, nullptr);
@@ -56,6 +69,24 @@ TEST_F(ProfileDialog, TakesTheDateAsPeopleTypeIt) {
         EXPECT_EQ(dialog.result(), IDOK) << keys;
         EXPECT_EQ(dialog.GetProfile(), (Profile{kAnn, "", dob})) << keys;
         EXPECT_THAT(m_prompter.TakeMessages(), IsEmpty()) << keys;
+    }
+}
+
+TEST_F(ProfileDialog, TakesADatePastedWithBlanksOrALineEnd) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" 03/14/1951 ", "03/14/1951"},
+        {"3/14/1951\n", "3/14/1951"},
+        {"03 / 14 / 1951", "03/14/1951"},
+        {"\t3  14  1951\r\n", "3/14/1951"},
+    };
+    for (const auto& [pasted, dob] : cases) {
+        QApplication::clipboard()->setText(pasted);
+        ProfileDlg dialog({kAnn}, nullptr);
+        ShowActive(dialog);
+        TypeDate(dialog, "\v\n");
+        EXPECT_EQ(dialog.result(), IDOK) << pasted;
+        EXPECT_EQ(dialog.GetProfile().dob, dob) << pasted;
+        EXPECT_THAT(m_prompter.TakeMessages(), IsEmpty()) << pasted;
     }
 }
 
