@@ -37,6 +37,8 @@ TEST(Tokenizer, CutsNames) {
         // Where a name would start, the words are operators.
         {"quill or not wren", "quill * | ~ wren *"},
         {"not quill, OR and-rew, notley", "~ quill * | and-rew * notley *"},
+        {"norton or andrews, ortiz and not-x, o'tarn, or*",
+         "norton * | andrews * ortiz * & not-x * o'tarn * or*"},
         {"(smith & \"jones\")", "smith * jones *"},
         {std::string(70, 'x'), std::string(60, 'x') + " *"},
     };
