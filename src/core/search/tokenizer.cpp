@@ -55,13 +55,19 @@ bool IsNameCharacter(char c) {
 }
 
 // Takes a word from the front of `text`. An apostrophe belongs to it only between its letters or
-// digits, as in "weaver's"; one that ends it is a quote, left in `text`.
+// digits, as in "weaver's"; those that end it are left in `text`.
 std::string_view TakeWord(std::string_view& text) {
     std::string_view word = TakeWhile(text, IsPatternCharacter);
     const std::size_t quotes = word.size() - (word.find_last_not_of('\'') + 1);
     word.remove_suffix(quotes);
     text = std::string_view(word.end(), text.end());
     return word;
+}
+
+// The symbol that the character is typed for, if any.
+const Symbol* FindTypedSymbol(char c) {
+    return FindSymbol(
+        [&](const Symbol& s) { return s.characters.find(c) != std::string_view::npos; });
 }
 
 void AddWord(TokenizedStatement& tokens, std::string_view word) {
@@ -76,11 +82,14 @@ void AddSymbol(TokenizedStatement& tokens, const Symbol* symbol) {
 
 TokenizedStatement TokenizeWords(std::string_view rest) {
     TokenizedStatement tokens;
+    // The character that opened the phrase the statement is in, or none.
+    char phraseQuote = '\0';
     while (!rest.empty()) {
         if (!IsWordStart(rest.front())) {
-            AddSymbol(tokens, FindSymbol([&](const Symbol& symbol) {
-                          return symbol.characters.find(rest.front()) != std::string_view::npos;
-                      }));
+            const Symbol* symbol = FindTypedSymbol(rest.front());
+            if (symbol && symbol->type == QueryTokenType::Quote)
+                phraseQuote = phraseQuote ? '\0' : rest.front();
+            AddSymbol(tokens, symbol);
             rest.remove_prefix(1);
             continue;
         }
@@ -91,6 +100,12 @@ TokenizedStatement TokenizeWords(std::string_view rest) {
             AddSymbol(tokens, symbol);
         else
             AddWord(tokens, word.substr(0, kMaxWordLength));
+        // Apostrophes after a word close a phrase that one opened. Elsewhere they end a plural's
+        // possessive, as in "farmers' lung", which the index keeps without them too.
+        if (!TakeWhile(rest, [](char c) { return c == '\''; }).empty() && phraseQuote == '\'') {
+            AddSymbol(tokens, FindTypedSymbol('\''));
+            phraseQuote = '\0';
+        }
     }
     return tokens;
 }

@@ -59,6 +59,14 @@ std::size_t MatchWord(std::string_view text, std::string_view word) {
     return word.size() < text.size() && IsAlnum(text[word.size()]) ? 0 : MatchPrefix(text, word);
 }
 
+// A word of the index goes on over apostrophes between its letters or digits, as in "weaver's".
+std::size_t MatchIndexWord(std::string_view text, std::string_view word) {
+    const std::string_view after = text.substr(std::min(word.size(), text.size()));
+    const std::size_t quotes = std::min(after.find_first_not_of('\''), after.size());
+    const bool goesOn = quotes > 0 && quotes < after.size() && IsAlnum(after[quotes]);
+    return goesOn ? 0 : MatchWord(text, word);
+}
+
 // The leading words of a name are a match too, but a single letter is not.
 std::size_t MatchDrugName(std::string_view text, std::string_view name) {
     std::size_t matched = 0;
@@ -128,7 +136,7 @@ std::string MarkHighlights(std::string_view text, std::span<const std::string> h
             if (c == kTermClose && std::exchange(inTerm, false))
                 marker.AddCode(TS_NOBREAK);
             if (c == TC_SECTION)
-                marker.MarkFirst(highlightWords, TS_HIT, MatchWord);
+                marker.MarkFirst(highlightWords, TS_HIT, MatchIndexWord);
         }
     }
     return marker.Take();

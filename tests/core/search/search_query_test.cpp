@@ -150,6 +150,23 @@ TEST_F(SearchQuery, ProximityNotKeepsOnlyTheLeftWordsPositions) {
     EXPECT_EQ(Hits("(a not b) and x|3|0|2"), "16:2:6");
 }
 
+// The index keeps a word without the apostrophes that end it, and so does a statement, unless they
+// close a phrase that an apostrophe opened.
+TEST_F(SearchQuery, TakesAWordBeforeAnApostropheAsTheIndexDoes) {
+    OpenDocuments(
+        {Document("", "farmers' lung in weavers' sons"), Document("", "farmers and weavers")});
+    const std::pair<const char*, const char*> kCases[] = {
+        {"\"farmers' lung\"", "16:1:2"},
+        {"'farmers lung'", "16:1:2"},
+        {"farmers'|0|0|20|0", "16:1:2 16:2:2"},
+        {"lung farmers'|0|0|20|0", "16:1:2"},
+        {"weavers' or lung|0|0|20|0", "16:1:2 16:2:2"},
+        {"weavers' not lung", "16:2:2"},
+    };
+    for (const auto& [record, want] : kCases)
+        EXPECT_EQ(Hits(record), want) << record;
+}
+
 // A right word closer than the distance on either side drops a left one.
 TEST_F(SearchQuery, ProximityNotLooksBothWays) {
     OpenDocuments({Document("", "bread x butter"), Document("", "butter x bread"),

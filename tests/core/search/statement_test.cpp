@@ -13,9 +13,13 @@ TEST(Tokenizer, CutsWords) {
         {"a&b|c~d, e-f", "a & b | c ~ d e f"},
         {"5fu 12 *card*x", "fu card*x"},
         {"'weaver's knee\"", "\" weaver's knee \""},
-        // An apostrophe that ends a word is a quote.
+        // An apostrophe that ends a word closes a phrase that one opened, and is left out
+        // elsewhere.
         {"'butter' 'bread the butter'", "\" butter \" \" bread the butter \""},
-        {"weavers' rock''n o'* 'b12'", "weavers \" rock''n o'* \" b12 \""},
+        {"weavers' rock''n o'* 'b12'", "weavers rock''n o'* \" b12 \""},
+        {"\"farmers' lung\" or patients'", "\" farmers lung \" | patients"},
+        {"('fever')and 'hicc*'' not''", "( \" fever \" ) & \" hicc* \" ~"},
+        {"'it\"s' \"it's\" ' x", "\" it \" s \" it's \" \" x"},
         {"Sj\xF6gren 2\xD7x", "Sj\xF6gren x"},
     };
     for (const auto& [statement, want] : kCases)
@@ -33,6 +37,8 @@ TEST(Tokenizer, CutsNames) {
         // Where a name would start, the words are operators.
         {"quill or not wren", "quill * | ~ wren *"},
         {"not quill, OR and-rew, notley", "~ quill * | and-rew * notley *"},
+        {"norton or andrews, ortiz and not-x, o'tarn, or*",
+         "norton * | andrews * ortiz * & not-x * o'tarn * or*"},
         {"(smith & \"jones\")", "smith * jones *"},
         {std::string(70, 'x'), std::string(60, 'x') + " *"},
     };

@@ -60,6 +60,8 @@ TEST(Highlight, MarksWordsDrugsAndTerms) {
     const std::vector<std::string> drugs = {"insulin_lispro", "a"};
     const CCase kCases[] = {
         {"\001Heart, heart \001hearts \001heart", "[Heart], heart hearts [heart]"},
+        // As the index cuts words: "heart's" is a word of its own, "heart'" is heart.
+        {"\001heart's \001heart''s \001heart' \001heart'", "heart's heart''s [heart]' [heart]'"},
         {"\001insulin \001Lispro, insulin zinc, a insulins",
          "<insulin Lispro>, <insulin> zinc, a insulins"},
         {"\xABTable 1\xBB", "~\xABTable 1\xBB~"},
