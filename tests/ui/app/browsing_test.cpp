@@ -141,6 +141,12 @@ TEST_F(Browsing, ClearSearchTakesTheMarksOutOfThePathToo) {
     Browser().GoToHit(hit);
     EXPECT_EQ(lookAtPath(), cleared);
     EXPECT_NE(cleared, marked);
+    // Back to the document that was marked finds it unmarked too.
+    Open(17, {"Drug names", "Dovagulane", "Uses and dosage"});
+    Click(View(), kBackButton);
+    ASSERT_EQ(Browser().GetCurrentPosition(), hit.item);
+    EXPECT_EQ(lookAtPath(), cleared);
+    EXPECT_THAT(Pane().GetPane().GetText(), testing::Not(HasSubstr(StyleCode(TS_HIT))));
 }
 
 TEST_F(Browsing, CopyTakesTheSelectionAndCopyAllTheCitationToo) {
