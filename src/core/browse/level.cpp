@@ -66,21 +66,37 @@ ItemNumber GetNextEntryInOrder(const CVolume& volume, ItemNumber item) {
     return volume.GetFirstLeaf(volume.GetNextSibling(item));
 }
 
-ItemNumber GetPrevEntryInOrder(const CVolume& volume, ItemNumber item) {
-    while (IsItem(item) && !volume.HasPrevSibling(item))
-        item = volume.GetPlace(item);
-    item = volume.GetPrevSibling(item);
-    // A heading without children has no leaf to give; the record after it is its next sibling,
-    // which is how the forward walk passes it.
-    while (volume.IsHeading(item) && !IsItem(GetLevelStart(volume, item)))
+namespace {
+
+bool IsEmptyHeading(const CVolume& volume, ItemNumber item) {
+    return volume.IsHeading(item) && !IsItem(GetLevelStart(volume, item));
+}
+
+// The entry before `item` at its level, or else at the nearest level above it that has one. A
+// heading without children has no leaf to give: the record after it belongs to a later entry,
+// which is how the forward walk passes it. Each step goes back, so the walk ends.
+ItemNumber GetPrevReadableEntry(const CVolume& volume, ItemNumber item) {
+    do {
+        while (IsItem(item) && !volume.HasPrevSibling(item))
+            item = volume.GetPlace(item);
         item = volume.GetPrevSibling(item);
-    // Down to the last leaf of the previous sibling's subtree.
+    } while (IsEmptyHeading(volume, item));
+    return item;
+}
+
+}  // namespace
+
+ItemNumber GetPrevEntryInOrder(const CVolume& volume, ItemNumber item) {
+    item = GetPrevReadableEntry(volume, item);
+    // Down to the last leaf of the previous entry's subtree.
     for (int depth = 0; depth < kMaxDepth; ++depth) {
         if (!volume.IsHeading(item))
             return item;
         item = volume.GetFirstChild(item);
         for (ItemNumber next = item; IsItem(next); next = volume.GetNextSibling(next))
             item = next;
+        if (IsEmptyHeading(volume, item))
+            item = GetPrevReadableEntry(volume, item);
     }
     return kNoItem;
 }

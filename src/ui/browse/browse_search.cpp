@@ -6,6 +6,7 @@
 #include "core/search/search_state.h"
 #include "core/text/highlight.h"
 #include "ui/browse/browse.h"
+#include "ui/browse/browse_lists.h"
 #include "ui/browse/document_pane.h"
 #include "ui/search/search_dialog.h"
 
@@ -34,8 +35,9 @@ void CBrowse::OnResults() {
 void CBrowse::OnClearSearch() {
     g_pSearchState.Clear();
     g_pSearchState.m_pStatementWords.clear();
-    // The marks of the open document go with the search, and Next word and Previous word with
-    // them; the reader stays where they were. The split pane keeps a copy of its text.
+    // The marks of the open document and of its path go with the search, and Next word and
+    // Previous word with them; the reader stays where they were. The split pane keeps a copy of
+    // its text.
     const auto showAgain = [](CTextPane& pane, std::string text) {
         const Point scrolled = pane.GetScrollPos();
         pane.Layout(std::move(text));
@@ -45,6 +47,7 @@ void CBrowse::OnClearSearch() {
         m_browser.RemarkText();
         showAgain(m_pMainPane->GetPane(), m_browser.GetText());
     }
+    m_pathList->Refill();
     if (!m_pSplitPane->isHidden())
         showAgain(m_pSplitPane->GetPane(), RemoveSearchMarks(m_pSplitPane->GetPane().GetText()));
 }

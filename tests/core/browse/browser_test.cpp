@@ -202,6 +202,30 @@ TEST_F(Browser, TitleSteppingGoesThroughAnIndexInItsPlaceAndPassesAnEmptyHeading
     EXPECT_EQ(Path(), "/Textbook/Chapter/C");
 }
 
+// A heading without children at the end of a level, and one ending the level above it, are passed
+// backwards as they are forwards: the record after them belongs to another level.
+TEST_F(Browser, TitleSteppingPassesEmptyHeadingsThatEndALevelBothWays) {
+    OpenDataSet({.volumes = {{16,
+                              "Book",
+                              {Heading("Chapter", {Doc("A"), Doc("B")}),
+                               Heading("Index", {Heading("Bee", {Alias("B"), Heading("None")}),
+                                                 Heading("Last")}),
+                               Heading("After", {Doc("Z")})}}}});
+    const std::vector<std::string> kWalk = {"/Book/Chapter/A", "/Book/Chapter/B",
+                                            "/Book/Index/Bee/B", "/Book/After/Z"};
+    Open(16, "A");
+    for (auto step = kWalk.begin() + 1; step != kWalk.end(); ++step) {
+        m_browser.StepTitle(Direction::Forward);
+        EXPECT_EQ(Path(), *step);
+    }
+    EXPECT_FALSE(m_browser.CanStepTitle(Direction::Forward));
+    for (auto step = kWalk.rbegin() + 1; step != kWalk.rend(); ++step) {
+        m_browser.StepTitle(Direction::Backward);
+        EXPECT_EQ(Path(), *step);
+    }
+    EXPECT_FALSE(m_browser.CanStepTitle(Direction::Backward));
+}
+
 TEST_F(Browser, APictureOpensOverTheDocumentThatListsIt) {
     Open(16, "Figure 2");
     EXPECT_EQ(Title(), "B");

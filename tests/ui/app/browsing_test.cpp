@@ -11,6 +11,7 @@
 #include "ui/app/status_bar.h"
 #include "ui/browse/browse_lists.h"
 #include "ui/browse/navigator_bar.h"
+#include "ui/search/search_dialog.h"
 #include "ui/support/app_test.h"
 #include "ui/toolkit/text_pane_widget.h"
 
@@ -142,6 +143,34 @@ TEST_F(Browsing, ALinkLeadsAwayWhileTheSplitPaneStays) {
 
     Click(*Frame().statusBar(), kDrugVolume);
     EXPECT_EQ(Title(), "Uses and dosage") << "the volume remembers its place";
+}
+
+// The path names the document with the search's marks too, and they go with the search.
+TEST_F(Browsing, ClearSearchTakesTheMarksOutOfThePathToo) {
+    const auto lookAtPath = [this] { return Control(View(), kPathList).grab().toImage(); };
+    OnNextDialog([](QDialog& dialog) {
+        QTest::keyClicks(dialog.focusWidget(), "hypertension");
+        Click(dialog, CSearchDlg::kClose);
+    });
+    Click(View(), kSearchButton);
+    ShowActive(Frame());
+    Choose(Command::NextHit);
+    ASSERT_TRUE(Browser().IsDocumentShown());
+    const Location hit{Browser().GetCurrentVolume()->GetNumber(), Browser().GetCurrentPosition()};
+    ASSERT_THAT(Title(), HasSubstr("hypertension"));
+    const QImage marked = lookAtPath();
+
+    Choose(Command::ClearSearch);
+    const QImage cleared = lookAtPath();
+    Browser().GoToHit(hit);
+    EXPECT_EQ(lookAtPath(), cleared);
+    EXPECT_NE(cleared, marked);
+    // Back to the document that was marked finds it unmarked too.
+    Open(17, {"Drug names", "Dovagulane", "Uses and dosage"});
+    Click(View(), kBackButton);
+    ASSERT_EQ(Browser().GetCurrentPosition(), hit.item);
+    EXPECT_EQ(lookAtPath(), cleared);
+    EXPECT_THAT(Pane().GetPane().GetText(), testing::Not(HasSubstr(StyleCode(TS_HIT))));
 }
 
 TEST_F(Browsing, CopyTakesTheSelectionAndCopyAllTheCitationToo) {
