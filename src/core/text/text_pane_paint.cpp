@@ -1,6 +1,7 @@
 // The pane on the screen, in the overview and on paper.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "core/text/style_font.h"
 #include "core/text/text_pane.h"
@@ -18,6 +19,14 @@ int Scale(int value, int numerator, int denominator) {
 // The frame lies around the picture, but for its left edge.
 void FramePicture(Canvas& canvas, const Rect& picture, const Rect& clip) {
     DrawFrame(canvas, {picture.left, picture.top - 1, picture.right + 1, picture.bottom + 1}, clip);
+}
+
+// Whether a line from `line` on shows anything: blank lines do not.
+bool HasTextFrom(const TextLayout& layout, int line) {
+    const auto lines = std::span(layout.lines).subspan(static_cast<std::size_t>(line));
+    return std::ranges::any_of(lines, [](const TextLine& text) { return text.columns > 0; }) ||
+           std::ranges::any_of(layout.pictures,
+                               [&](const PlacedPicture& picture) { return picture.line >= line; });
 }
 
 // At its own size.
@@ -127,8 +136,9 @@ int CTextPane::Print(int topLine) {
     }
 
     // Only under a page that the text goes on from: one that leaves all of it to the next page
-    // ends with the text before it.
-    if (end < GetLineCount() && end > topLine) {
+    // ends with the text before it, and blank lines left over end the text here.
+    const bool goesOn = end > topLine && HasTextFrom(m_layout, end);
+    if (goesOn) {
         StyleWord style = kContinuedStyle;
         DrawStyledRun(m_canvas, style, {m_textRect.left, m_textRect.bottom}, kContinued,
                       kAllColumns, m_colors, m_textRect);
@@ -136,7 +146,7 @@ int CTextPane::Print(int topLine) {
         m_textRect.top = toY(end);
     }
     m_pageIsEmpty = false;
-    return end - topLine;
+    return (end > topLine && !goesOn ? GetLineCount() : end) - topLine;
 }
 
 // The first line that the page does not take. A page does not end inside a keep block: it ends

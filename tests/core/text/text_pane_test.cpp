@@ -243,6 +243,37 @@ TEST_F(PrintingPane, ContinuesATextAndFollowsItWithTheNext) {
     EXPECT_THAT(Print(0, 1), ElementsAre("no room"));
 }
 
+// Pages of three lines. Blank lines that part a text from the next are no text going on: the page
+// ends the text, and the next one starts on the next page.
+TEST_F(PrintingPane, LeavesNoPageToTheBlankLinesAtTheEndOfAText) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> page;
+        int printed;
+    } kCases[] = {
+        {"blank lines", NumberedLines(0, 3) + "\r\n\r\n", {"0", "1", "2"}, 5},
+        {"a line after them",
+         NumberedLines(0, 3) + "\r\n\r\n4",
+         {"0", "1", "2", "- continued -"},
+         3},
+        {"a picture after them",
+         NumberedLines(0, 3) + "\r\n" + PictureCode('1'),
+         {"0", "1", "2", "- continued -"},
+         3},
+    };
+    for (const auto& [what, text, page, printed] : kCases) {
+        SetRows(4);
+        m_pane.Layout(text, {MakePicture(4, 4)});
+        EXPECT_EQ(Print(0, printed), page) << what;
+    }
+    m_pane.Layout(NumberedLines(0, 3) + "\r\n\r\n");
+    SetRows(4);
+    EXPECT_EQ(m_pane.Print(0), 5);
+    m_pane.Layout("next");
+    EXPECT_EQ(m_pane.Print(0), 0);
+}
+
 // Pages of four lines, and lines 0 to 11 with a keep code on one of them.
 TEST_F(PrintingPane, EndsAPageBeforeAKeepBlockThatDoesNotFitAndSplitsOnlyOneLongerThanAPage) {
     const struct {
