@@ -21,12 +21,15 @@ void FramePicture(Canvas& canvas, const Rect& picture, const Rect& clip) {
     DrawFrame(canvas, {picture.left, picture.top - 1, picture.right + 1, picture.bottom + 1}, clip);
 }
 
-// Whether a line from `line` on shows anything: blank lines do not.
-bool HasTextFrom(const TextLayout& layout, int line) {
-    const auto lines = std::span(layout.lines).subspan(static_cast<std::size_t>(line));
-    return std::ranges::any_of(lines, [](const TextLine& text) { return text.columns > 0; }) ||
-           std::ranges::any_of(layout.pictures,
-                               [&](const PlacedPicture& picture) { return picture.line >= line; });
+// Whether a line from `first` to before `end` shows anything: blank lines do not.
+bool ShowsAnything(const TextLayout& layout, int first, int end) {
+    const auto lines =
+        std::span(layout.lines)
+            .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first));
+    return std::ranges::any_of(lines, [](const TextLine& line) { return line.columns > 0; }) ||
+           std::ranges::any_of(layout.pictures, [&](const PlacedPicture& picture) {
+               return picture.line >= first && picture.line < end;
+           });
 }
 
 // At its own size.
@@ -137,7 +140,7 @@ int CTextPane::Print(int topLine) {
 
     // Only under a page that the text goes on from: one that leaves all of it to the next page
     // ends with the text before it, and blank lines left over end the text here.
-    const bool goesOn = end > topLine && HasTextFrom(m_layout, end);
+    const bool goesOn = end > topLine && ShowsAnything(m_layout, end, GetLineCount());
     if (goesOn) {
         StyleWord style = kContinuedStyle;
         DrawStyledRun(m_canvas, style, {m_textRect.left, m_textRect.bottom}, kContinued,
@@ -151,7 +154,8 @@ int CTextPane::Print(int topLine) {
 
 // The first line that the page does not take. A page does not end inside a keep block: it ends
 // before the block, which then starts the next page and is split there only when it is longer than
-// a page. A block that starts the text below another one takes the text to the next page.
+// a page. A block that starts the text below another one takes the text to the next page; so does
+// one below blank lines alone, which would leave a page with nothing of the text on it.
 int CTextPane::FindPageEnd(int topLine) const {
     const int end = topLine + std::max(CountPageLines(m_textRect), m_pageIsEmpty ? 1 : 0);
     const int count = GetLineCount();
@@ -164,7 +168,7 @@ int CTextPane::FindPageEnd(int topLine) const {
     int first = end - 1;
     while (first > topLine && keeps(first - 1))
         --first;
-    if (first > topLine)
+    if (ShowsAnything(m_layout, topLine, first))
         return first;
     return m_pageIsEmpty ? end : topLine;
 }

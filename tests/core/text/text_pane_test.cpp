@@ -320,5 +320,24 @@ TEST_F(PrintingPane, StartsAPageForAKeepBlockBelowAnotherText) {
     }
 }
 
+// Blank lines above a keep block are no text to leave on a page: on an empty page the block is
+// split below them, and below another text they go to the next page with it.
+TEST_F(PrintingPane, KeepsBlankLinesAboveAKeepBlockWithIt) {
+    m_pane.Layout(NumberedLines(0, 4) + "\r\n\x1E\x07" + NumberedLines(10, 17));
+    std::vector<int> printed;
+    for (int top = 0; top < m_pane.GetLineCount(); top += printed.back()) {
+        SetRows(5);
+        printed.push_back(m_pane.Print(top));
+    }
+    EXPECT_EQ(printed, (std::vector{4, 4, 4}));
+    m_canvas.TakeLines();
+
+    SetRows(7);
+    m_pane.Layout(NumberedLines(0, 2));
+    EXPECT_THAT(Print(0, 2), ElementsAre("0", "1"));
+    m_pane.Layout("\r\n\x1E\x03" + NumberedLines(0, 3));
+    EXPECT_THAT(Print(0, 0), IsEmpty());
+}
+
 }  // namespace
 }  // namespace vexo
