@@ -23,11 +23,14 @@ constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kColorSize = 4;
 
 constexpr std::uint32_t kMaxSide = 0x7FFF;
-// The largest picture shown: 4096 x 4096 pixels, four screens at their own size and more than a
-// letter page scanned at 300 dots an inch (2550 x 3300). A header is believed up to this size
-// alone, since run-length coded rows may leave any number of pixels blank; its image of 64 MB is
+// The largest plain picture: 32 million pixels, an image of 128 MB. Its rows must all be there, so
+// that its size is never believed on the header's word alone.
+constexpr std::uint32_t kMaxPlainPixels = 32 << 20;
+// The largest run-length picture: 16 million pixels (4096 x 4096), four screens at their own size
+// and more than a letter page scanned at 300 dots an inch (2550 x 3300). Its header is believed up
+// to this size alone, since its rows may leave any number of pixels blank; its image of 64 MB is
 // thus the most that a few bytes can make the program hold.
-constexpr std::uint32_t kMaxPixels = 1 << 24;
+constexpr std::uint32_t kMaxRunLengthPixels = 1 << 24;
 constexpr std::uint32_t kOpaque = 0xFF000000;
 
 enum class Compression : std::uint32_t { None = 0, RunLength8 = 1, RunLength4 = 2 };
@@ -71,8 +74,10 @@ std::optional<PackedDib> ReadPackedDib(std::string_view bytes) {
                   .height = field(8),
                   .depth = ReadLittleEndian<std::uint16_t>(bytes, 14).value_or(0),
                   .compression = Compression{field(16)}};
+    const std::uint32_t maxPixels =
+        dib.compression == Compression::None ? kMaxPlainPixels : kMaxRunLengthPixels;
     if (!IsKnownFormat(dib) || dib.width == 0 || dib.width > kMaxSide || dib.height == 0 ||
-        dib.height > kMaxSide || dib.width * dib.height > kMaxPixels)
+        dib.height > kMaxSide || dib.width * dib.height > maxPixels)
         return std::nullopt;
 
     const std::uint64_t headerSize = field(0);

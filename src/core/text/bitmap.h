@@ -15,7 +15,8 @@ class CVolume;
 using Dib = std::shared_ptr<const Image>;
 
 // Null when the bytes are no bitmap file, hold less than its header promises, or claim a picture
-// larger than the program shows.
+// larger than the program shows: 32 million pixels when plain, 16 million (4096 x 4096) when
+// run-length coded, whose header alone says how large it is.
 [[nodiscard]] Dib DecodeBitmapFile(std::string_view file);
 
 // The compressed bitmap file at the position of a file, or of a volume's data file. Null, with

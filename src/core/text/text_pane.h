@@ -98,8 +98,9 @@ public:
     // The whole layout, shrunk into the text area.
     void PaintOverview(Canvas& canvas) const;
     // Prints as many lines from `topLine` on as the page takes, at least one on an empty page, and
-    // returns their number. The page is then marked as continued or, if the text is at its end,
-    // the text area starts below it, ready for the next text.
+    // returns their number, with the blank lines that end the text when nothing else follows. The
+    // page is then marked as continued or, if the text is at its end, the text area starts below
+    // it, ready for the next text.
     int Print(int topLine);
 
     // Scrolling.

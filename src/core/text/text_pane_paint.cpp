@@ -1,6 +1,7 @@
 // The pane on the screen, in the overview and on paper.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "core/text/style_font.h"
 #include "core/text/text_pane.h"
@@ -18,6 +19,17 @@ int Scale(int value, int numerator, int denominator) {
 // The frame lies around the picture, but for its left edge.
 void FramePicture(Canvas& canvas, const Rect& picture, const Rect& clip) {
     DrawFrame(canvas, {picture.left, picture.top - 1, picture.right + 1, picture.bottom + 1}, clip);
+}
+
+// Whether a line from `first` to before `end` shows anything: blank lines do not.
+bool ShowsAnything(const TextLayout& layout, int first, int end) {
+    const auto lines =
+        std::span(layout.lines)
+            .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first));
+    return std::ranges::any_of(lines, [](const TextLine& line) { return line.columns > 0; }) ||
+           std::ranges::any_of(layout.pictures, [&](const PlacedPicture& picture) {
+               return picture.line >= first && picture.line < end;
+           });
 }
 
 // At its own size.
@@ -127,8 +139,9 @@ int CTextPane::Print(int topLine) {
     }
 
     // Only under a page that the text goes on from: one that leaves all of it to the next page
-    // ends with the text before it.
-    if (end < GetLineCount() && end > topLine) {
+    // ends with the text before it, and blank lines left over end the text here.
+    const bool goesOn = end > topLine && ShowsAnything(m_layout, end, GetLineCount());
+    if (goesOn) {
         StyleWord style = kContinuedStyle;
         DrawStyledRun(m_canvas, style, {m_textRect.left, m_textRect.bottom}, kContinued,
                       kAllColumns, m_colors, m_textRect);
@@ -136,12 +149,13 @@ int CTextPane::Print(int topLine) {
         m_textRect.top = toY(end);
     }
     m_pageIsEmpty = false;
-    return end - topLine;
+    return (end > topLine && !goesOn ? GetLineCount() : end) - topLine;
 }
 
 // The first line that the page does not take. A page does not end inside a keep block: it ends
 // before the block, which then starts the next page and is split there only when it is longer than
-// a page. A block that starts the text below another one takes the text to the next page.
+// a page. A block that starts the text below another one takes the text to the next page; so does
+// one below blank lines alone, which would leave a page with nothing of the text on it.
 int CTextPane::FindPageEnd(int topLine) const {
     const int end = topLine + std::max(CountPageLines(m_textRect), m_pageIsEmpty ? 1 : 0);
     const int count = GetLineCount();
@@ -154,7 +168,7 @@ int CTextPane::FindPageEnd(int topLine) const {
     int first = end - 1;
     while (first > topLine && keeps(first - 1))
         --first;
-    if (first > topLine)
+    if (ShowsAnything(m_layout, topLine, first))
         return first;
     return m_pageIsEmpty ? end : topLine;
 }

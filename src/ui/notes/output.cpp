@@ -62,10 +62,14 @@ private:
         }
     }
 
-    // As typed: while a path is typed, the dialog selects the folders on its way in the list.
+    // As typed, with a leading "~" for the home folder as the dialog takes it: while a path is
+    // typed, the dialog selects the folders on its way in the list.
     [[nodiscard]] QString GetTypedName() const {
         const auto* edit = findChild<QLineEdit*>("fileNameEdit");
-        return edit ? edit->text() : selectedFiles().value(0);
+        QString name = edit ? edit->text() : selectedFiles().value(0);
+        if (name == "~" || name.startsWith("~/"))
+            name.replace(0, 1, QDir::homePath());
+        return name;
     }
 };
 

@@ -151,6 +151,35 @@ TEST(Bitmap, BelievesASparseHeaderOnlyUpToTheLargestPictureShown) {
     }
 }
 
+// Its rows prove a plain picture's size, so it is believed beyond the run-length bound, up to the
+// program's own limit. Every row is there, the last one set to the second colour.
+TEST(Bitmap, ShowsPlainPicturesLargerThanTheRunLengthBound) {
+    const struct {
+        std::uint32_t width;
+        std::uint32_t height;
+        std::uint16_t depth;
+        bool shown;
+    } kCases[] = {
+        {4097, 4096, 1, true},
+        {6000, 3000, 4, true},
+        {3400, 5600, 1, true},
+        {5800, 5800, 1, false},
+    };
+    for (const auto& [width, height, depth, shown] : kCases) {
+        const std::size_t rowSize = (std::size_t{width} * depth + 31) / 32 * 4;
+        std::string rows(rowSize * height, '\0');
+        std::fill(rows.end() - static_cast<std::ptrdiff_t>(rowSize), rows.end(),
+                  depth == 1 ? '\xFF' : '\x11');
+        const Dib dib = DecodeBitmapFile(MakeFile({width, height, depth, 0, 0}, rows));
+        ASSERT_EQ(dib != nullptr, shown) << width << " x " << height;
+        if (!dib)
+            continue;
+        EXPECT_EQ(dib->size, (Size{static_cast<int>(width), static_cast<int>(height)}));
+        EXPECT_EQ(dib->pixels.front(), 0xFF000001) << width << " x " << height;
+        EXPECT_EQ(dib->pixels.back(), 0xFF000000) << width << " x " << height;
+    }
+}
+
 using LzDib = CSandboxTest;
 
 TEST_F(LzDib, LoadsFromThePositionOfAFile) {

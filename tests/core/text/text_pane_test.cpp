@@ -243,6 +243,37 @@ TEST_F(PrintingPane, ContinuesATextAndFollowsItWithTheNext) {
     EXPECT_THAT(Print(0, 1), ElementsAre("no room"));
 }
 
+// Pages of three lines. Blank lines that part a text from the next are no text going on: the page
+// ends the text, and the next one starts on the next page.
+TEST_F(PrintingPane, LeavesNoPageToTheBlankLinesAtTheEndOfAText) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> page;
+        int printed;
+    } kCases[] = {
+        {"blank lines", NumberedLines(0, 3) + "\r\n\r\n", {"0", "1", "2"}, 5},
+        {"a line after them",
+         NumberedLines(0, 3) + "\r\n\r\n4",
+         {"0", "1", "2", "- continued -"},
+         3},
+        {"a picture after them",
+         NumberedLines(0, 3) + "\r\n" + PictureCode('1'),
+         {"0", "1", "2", "- continued -"},
+         3},
+    };
+    for (const auto& [what, text, page, printed] : kCases) {
+        SetRows(4);
+        m_pane.Layout(text, {MakePicture(4, 4)});
+        EXPECT_EQ(Print(0, printed), page) << what;
+    }
+    m_pane.Layout(NumberedLines(0, 3) + "\r\n\r\n");
+    SetRows(4);
+    EXPECT_EQ(m_pane.Print(0), 5);
+    m_pane.Layout("next");
+    EXPECT_EQ(m_pane.Print(0), 0);
+}
+
 // Pages of four lines, and lines 0 to 11 with a keep code on one of them.
 TEST_F(PrintingPane, EndsAPageBeforeAKeepBlockThatDoesNotFitAndSplitsOnlyOneLongerThanAPage) {
     const struct {
@@ -287,6 +318,25 @@ TEST_F(PrintingPane, StartsAPageForAKeepBlockBelowAnotherText) {
         EXPECT_EQ(m_pane.Print(0), std::min(6, int{keep}));
         m_canvas.TakeLines();
     }
+}
+
+// Blank lines above a keep block are no text to leave on a page: on an empty page the block is
+// split below them, and below another text they go to the next page with it.
+TEST_F(PrintingPane, KeepsBlankLinesAboveAKeepBlockWithIt) {
+    m_pane.Layout(NumberedLines(0, 4) + "\r\n\x1E\x07" + NumberedLines(10, 17));
+    std::vector<int> printed;
+    for (int top = 0; top < m_pane.GetLineCount(); top += printed.back()) {
+        SetRows(5);
+        printed.push_back(m_pane.Print(top));
+    }
+    EXPECT_EQ(printed, (std::vector{4, 4, 4}));
+    m_canvas.TakeLines();
+
+    SetRows(7);
+    m_pane.Layout(NumberedLines(0, 2));
+    EXPECT_THAT(Print(0, 2), ElementsAre("0", "1"));
+    m_pane.Layout("\r\n\x1E\x03" + NumberedLines(0, 3));
+    EXPECT_THAT(Print(0, 0), IsEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -309,6 +310,7 @@ TEST_F(NotesUi, TheFileDialogProposesTextFilesAndTakesAPatternForAFilter) {
                          {"*.d?c", here, "*.d?c"},
                          {"notes/*.txt", here + "/notes", "*.txt"},
                          {"../*.d?c", here, "*.d?c"},
+                         {"~/*.txt", QDir::homePath(), "*.txt"},
                          {here + "/notes/*.txt", here + "/notes", "*.txt"},
                          {here + "/none/*.d?c", here + "/notes", "*.txt"}};
         std::filesystem::create_directory("notes");
