@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "core/base/settings.h"
 #include "ui/search/database_select_dialog.h"
@@ -22,19 +21,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-// The ticks of every QTimer, as the event loop delivers them.
-class CTimerTicks : public QObject {
-public:
-    CTimerTicks() { qApp->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        count += event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) != nullptr;
-        return false;
-    }
-};
 
 class SearchDialog : public CUiTest {
 protected:
