@@ -114,10 +114,12 @@ void CTitleListBox::ShowHint(QPoint point) {
 }
 
 // Leaving the list takes its hint away; the control that the cursor goes to then gives its own.
+// A menu opened by its key leaves the cursor where it was, and the desktop tells the list that the
+// cursor has left only once the menu has shown the prompt of its first item: that prompt stays.
 bool CTitleListBox::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         ShowHint(static_cast<QMouseEvent*>(event)->position().toPoint());
-    } else if (event->type() == QEvent::Leave) {
+    } else if (event->type() == QEvent::Leave && !QApplication::activePopupWidget()) {
         QStatusTipEvent tip({});
         QApplication::sendEvent(this, &tip);
     }

@@ -76,8 +76,10 @@ void CDrugPicker::OnEntryEdited(const QString& text) {
     // Until the list has caught up, Add would take the drug that was selected before.
     m_names->SelectIndex(kNoSelection);
     // No name holds a character that the code page lacks, so there is nowhere to go.
-    if (const std::optional<std::string> ansi = ToAnsi(text))
+    if (const std::optional<std::string> ansi = ToAnsi(text)) {
         m_names->StartTypeAhead(*ansi);
+        emit TypingStarted();
+    }
 }
 
 void CDrugPicker::OnAdd() {

@@ -47,9 +47,12 @@ public:
     // For after the lists were loaded.
     void ShowList();
     void OnTimer();
+    // Typing waits for the list to follow it.
+    [[nodiscard]] bool IsWaiting() const { return m_names->IsTypeAheadPending(); }
 
 signals:
     void ListChanged();
+    void TypingStarted();
 
 private:
     void OnEntryEdited(const QString& text);

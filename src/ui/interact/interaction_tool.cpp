@@ -41,7 +41,6 @@ CInteractionToolDlg::CInteractionToolDlg(Printer print, QWidget* parent)
     connect(m_generalMode, &QRadioButton::clicked, this, &CInteractionToolDlg::OnGeneralMode);
     connect(m_patientMode, &QRadioButton::clicked, this, &CInteractionToolDlg::OnPatientMode);
     connect(&m_timer, &QTimer::timeout, this, &CInteractionToolDlg::OnTimer);
-    m_timer.start(kTimerPeriod);
 
     const int nameCount = m_database.GetDrugNames().GetRowCount();
     m_allergies->Init(nameCount);
@@ -65,6 +64,8 @@ void CInteractionToolDlg::OnTimer() {
         return;
     m_allergies->OnTimer();
     m_drugs->OnTimer();
+    if (!m_allergies->IsWaiting() && !m_drugs->IsWaiting())
+        m_timer.stop();
 }
 
 QWidget* CInteractionToolDlg::AddPage(int id, Icon icon, const QString& caption, QLayout* content) {
@@ -77,6 +78,11 @@ QWidget* CInteractionToolDlg::AddPage(int id, Icon icon, const QString& caption,
 CDrugPicker* CInteractionToolDlg::AddPicker(const CDrugPicker::ControlIds& ids, DrugList list) {
     auto* picker = new CDrugPicker(ids, m_database.GetDrugNames(), m_lists, list, this);
     connect(picker, &CDrugPicker::ListChanged, this, &CInteractionToolDlg::RunCheck);
+    // The timer runs only while the typing waits for a list to follow it.
+    connect(picker, &CDrugPicker::TypingStarted, this, [this] {
+        if (!m_timer.isActive())
+            m_timer.start(kTimerPeriod);
+    });
     return picker;
 }
 

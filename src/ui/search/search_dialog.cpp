@@ -42,7 +42,6 @@ CSearchDlg::CSearchDlg(CSearchResultSet source, CSearchResultsDlg::PrintText pri
     FocusStatement();
 
     connect(&m_timer, &QTimer::timeout, this, &CSearchDlg::OnTimer);
-    m_timer.start(kTimerPeriod);
     connect(this, &QDialog::finished, this, [this] {
         m_timer.stop();
         WritePreferences({{"max_items", std::to_string(m_query.GetMaxHits())}});
@@ -58,6 +57,8 @@ void CSearchDlg::OnTimer() {
     } else if (m_bSearchPending && GetClock().Now() - m_tLastChange >= kSearchDelay) {
         RunPendingSearch();
     }
+    if (!m_bLookupPending && !m_bSearchPending)
+        m_timer.stop();
 }
 
 void CSearchDlg::OnOK() {
@@ -81,9 +82,12 @@ std::optional<RecentStatement> CSearchDlg::ReadControls() const {
                            ToAnsi(m_edtProximity->text()).value_or(""), m_btnOr->isChecked()};
 }
 
+// The timer runs only while a change waits to be acted on: an idle dialog costs nothing.
 void CSearchDlg::MarkChange() {
     m_tLastChange = GetClock().Now();
     m_bSearchPending = true;
+    if (!m_timer.isActive())
+        m_timer.start(kTimerPeriod);
 }
 
 void CSearchDlg::FillAreaList() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -29,8 +30,33 @@ QSize GetRoomOnScreen() {
     return GetScreenRect().size().shrunkBy(GetWindowDecoration()).expandedTo({1, 1});
 }
 
+namespace {
+
+// The controls that ask for a size of their own, such as a list of a given number of rows, give up
+// what the window lacks, down to what they need, so that the layout fits inside the window: a
+// window smaller than its layout would cut off its lower and right parts, with their buttons.
+void ShrinkControlsToFit(QWidget& window, QSize room) {
+    QLayout* layout = window.layout();
+    if (!layout)
+        return;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        layout->activate();
+        const QSize excess = (layout->totalMinimumSize() - room).expandedTo({0, 0});
+        if (excess.width() == 0 && excess.height() == 0)
+            return;
+        const QSize asked = control->minimumSize();
+        if (control->isWindow() || !control->isVisibleTo(&window) || asked.isNull())
+            continue;
+        const QSize needed = control->minimumSizeHint().expandedTo({0, 0}).boundedTo(asked);
+        control->setMinimumSize((asked - excess).expandedTo(needed));
+    }
+}
+
+}  // namespace
+
 void FitToScreen(QWidget& window) {
     const QSize room = GetRoomOnScreen();
+    ShrinkControlsToFit(window, room);
     if (window.minimumSize().boundedTo(room) != window.minimumSize())
         window.setMinimumSize(window.minimumSize().boundedTo(room));
     if (window.size().boundedTo(room) != window.size())

@@ -65,6 +65,7 @@ public:
     // typing for half a second.
     void StartTypeAhead(std::string_view text);
     void CheckTypeAhead();
+    [[nodiscard]] bool IsTypeAheadPending() const { return m_typeAhead.has_value(); }
 
     // The first item that does not sort before `text`, ignoring case, or else the last. Unless it
     // matches exactly, the item before it is shown too.

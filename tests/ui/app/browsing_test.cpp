@@ -107,6 +107,32 @@ TEST_F(Browsing, TheHintFollowsTheRowsUnderACursorThatStandsStill) {
     EXPECT_EQ(bar.GetHintText(), "For Help, press F1");
 }
 
+// A menu opened by its key leaves the cursor over the list. The desktop tells the list that the
+// cursor has left it only once the menu has shown the prompt of its first item.
+TEST_F(Browsing, AMenuOpenedByKeyOverTheListKeepsThePromptOfItsItem) {
+    const auto& bar = static_cast<const CVolumeStatusBar&>(*Frame().statusBar());
+    Open(17, {"Drug names"});
+    QTest::mouseMove(Contents().viewport(), Contents().GetRowRect(0).center());
+    ASSERT_EQ(bar.GetHintText(), "Click the right mouse button for subheadings");
+
+    QApplication::setActiveWindow(&Frame());
+    Press(Qt::Key_S, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_TRUE(menu->activeAction());
+    const QString prompt = menu->activeAction()->statusTip();
+    ASSERT_EQ(bar.GetHintText(), prompt);
+    QEvent left(QEvent::Leave);
+    QApplication::sendEvent(Contents().viewport(), &left);
+    EXPECT_EQ(bar.GetHintText(), prompt);
+
+    while (QWidget* popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup, Qt::Key_Escape);
+    QTest::mouseMove(&Control(View(), kPathList), {5, 5});
+    EXPECT_EQ(bar.GetHintText(), "For Help, press F1") << "with no menu open, leaving clears";
+}
+
 TEST_F(Browsing, AButtonThatAppearsUnderACursorThatStandsStillGivesItsHint) {
     const auto& bar = static_cast<const CVolumeStatusBar&>(*Frame().statusBar());
     const QWidget& drugNames = Control(View(), kDrugNamesButton);

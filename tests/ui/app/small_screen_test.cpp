@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 
+#include "core/search/search_query.h"
+#include "core/search/search_state.h"
+#include "core/search/tokenizer.h"
 #include "ui/interact/interaction_tool.h"
+#include "ui/search/search_results_dialog.h"
 #include "ui/support/app_test.h"
 
 void PrintTo(const QSize& size, std::ostream* out) {
@@ -34,6 +39,9 @@ void ExpectOnScreen(const QWidget& window, const std::string& what) {
         if (button->isVisibleTo(&window) && button->window() == &window) {
             EXPECT_TRUE(GetScreen().contains(GetGlobalRect(*button)))
                 << what << ", button " << button->text().toStdString();
+            EXPECT_TRUE(
+                window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size())))
+                << what << ", button " << button->text().toStdString() << " lies inside the window";
         }
     }
 }
@@ -97,6 +105,26 @@ TEST_F(SmallScreen, TheDialogsOfADocumentOpenOnTheScreen) {
         Choose(command);
         EXPECT_TRUE(opened) << what;
     }
+}
+
+// Its list asks for more room than the screen has.
+TEST_F(SmallScreen, TheSearchResultsShowTheirWholeListAndTheirButtons) {
+    const SearchParameters parameters;
+    g_pSearchState.m_pHits =
+        CSearchQuery().Run(Tokenize("pressure", parameters.area).tokenTexts, parameters).hits;
+    ASSERT_FALSE(g_pSearchState.m_pHits.empty());
+    bool opened = false;
+    OnNextDialog([&opened](QDialog& results) {
+        opened = true;
+        ExpectOnScreen(results, "search results");
+        const auto& list = Control<QAbstractScrollArea>(results, CSearchResultsDlg::kList);
+        const QScrollBar& bar = *list.verticalScrollBar();
+        EXPECT_TRUE(results.rect().contains(QRect(bar.mapTo(&results, QPoint()), bar.size())))
+            << "the list's scroll bar lies inside the dialog";
+        results.reject();
+    });
+    View().Run(Command::Results);
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(SmallScreen, TheHelpWindowOpensOnTheScreen) {

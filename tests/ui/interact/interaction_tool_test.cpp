@@ -119,6 +119,23 @@ protected:
     std::optional<Tool> m_tool;
 };
 
+// By the tool's own timer, which ticks only while the typing waits for the list to follow it.
+TEST_F(InteractionTool, TheNamesFollowTheTypingAndThenNothingTicks) {
+    Open();
+    CTimerTicks ticks;
+    for (const char* typed : {"Ald", "Ami"}) {
+        auto& entry = Reach<QLineEdit>(kDrugs.entry);
+        entry.clear();
+        QTest::keyClicks(&entry, typed);
+        m_clock.now += std::chrono::milliseconds(501);
+        QTest::qWait(150);
+        EXPECT_TRUE(Get(kDrugs.add).isEnabled()) << typed;
+        ticks.count = 0;
+        QTest::qWait(200);
+        EXPECT_EQ(ticks.count, 0) << "after " << typed;
+    }
+}
+
 TEST_F(InteractionTool, ListsStayWithTheirPatient) {
     Open();
     Add(kDrugs, "fo");

@@ -17,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using mkdata::Document;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -80,6 +81,21 @@ TEST_F(SearchDialog, FollowsTheTypingAndSearchesAfterAPause) {
     EXPECT_EQ(m_dialog->GetResults().m_pHits.size(), 1U);
     EXPECT_THAT(m_dialog->GetResults().m_pRecentStatements, ElementsAre("heart failure|0|0|20|0"));
     EXPECT_EQ(ReadPreference("max_items"), "4000");
+}
+
+// By the dialog's own timer, which ticks only while the typing waits to be acted on.
+TEST_F(SearchDialog, SearchesAfterAPauseAndThenNothingTicks) {
+    CTimerTicks ticks;
+    Open();
+    for (const char* typed : {"heart", " failure"}) {
+        Type(typed);
+        m_clock.now += 600ms;
+        QTest::qWait(100);
+        EXPECT_THAT(Rows(), Contains(HasSubstr("document(s) found"))) << typed;
+        ticks.count = 0;
+        QTest::qWait(200);
+        EXPECT_EQ(ticks.count, 0) << "after " << typed;
+    }
 }
 
 TEST_F(SearchDialog, EnterInTheWordListAddsTheWordAndStays) {

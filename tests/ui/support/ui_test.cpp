@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "ui/toolkit/help_window.h"
 
@@ -92,6 +93,15 @@ bool CUiTest::CDialogWatcher::eventFilter(QObject* object, QEvent* event) {
     // Queued, so that it runs in the dialog's own event loop.
     QMetaObject::invokeMethod(
         dialog, [script, dialog] { RunScript(script, dialog); }, Qt::QueuedConnection);
+    return false;
+}
+
+CTimerTicks::CTimerTicks() {
+    qApp->installEventFilter(this);
+}
+
+bool CTimerTicks::eventFilter(QObject* watched, QEvent* event) {
+    count += event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) != nullptr;
     return false;
 }
 

@@ -39,6 +39,16 @@ std::string TakeHelpTitle();
 // A sandbox in which modal dialogs are worked by scripts. A dialog for which there is no script, or
 // which its script leaves open, is closed and fails the test; so does a script that never runs.
 // Messages are no dialogs here: they go to m_prompter.
+// Counts the ticks of every QTimer while it lives, as the event loop delivers them.
+class CTimerTicks : public QObject {
+public:
+    CTimerTicks();
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 class CUiTest : public CDataSetTest {
 protected:
     using DialogScript = std::function<void(QDialog&)>;
