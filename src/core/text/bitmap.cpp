@@ -1,5 +1,6 @@
 #include "core/text/bitmap.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -135,9 +136,14 @@ Dib DecodePlainRows(const PackedDib& dib) {
     return std::make_shared<Image>(std::move(image));
 }
 
+bool IsEndOfBitmap(std::string_view pair) {
+    return pair.size() == 2 && ByteAt(pair, 0) == 0 && ByteAt(pair, 1) == kEndOfBitmap;
+}
+
 // Pixels that the runs leave out keep the first colour, which may be all but a few. The runs must
 // stay in the picture: none starts past the end of its row (one may run over it, and is cut there),
-// and no move leaves the picture, so that a header whose rows do not match them is refused.
+// and neither a move nor an end of row leaves it, so that a header whose rows do not match them is
+// refused. An end of row on the top row may only be followed by the end of the picture.
 Dib DecodeRunLengthRows(const PackedDib& dib) {
     Image image = MakeBlankImage(dib);
     std::string_view rest = dib.rows;
@@ -159,7 +165,8 @@ Dib DecodeRunLengthRows(const PackedDib& dib) {
             break;
         if (escape == kEndOfRow && count == 0) {
             column = 0;
-            ++row;
+            if (++row == dib.height && !IsEndOfBitmap(take(2)))
+                return nullptr;
             continue;
         }
         if (count == 0 && escape == kMove) {
@@ -177,7 +184,10 @@ Dib DecodeRunLengthRows(const PackedDib& dib) {
             count > 0 ? pair.substr(1) : take(GetPaddedSize(dib, escape, 2));
         if (pixels.empty() || column >= dib.width)
             return nullptr;
-        for (unsigned i = 0; i < (count > 0 ? count : escape); ++i)
+        // What runs over the row's end is cut there, and the row goes on from its edge.
+        const unsigned shown =
+            std::min<std::size_t>(count > 0 ? count : escape, dib.width - column);
+        for (unsigned i = 0; i < shown; ++i)
             SetPixel(image, column++, row,
                      ReadPixel(dib, pixels, count > 0 ? i % (8 / dib.depth) : i));
     }

@@ -56,6 +56,14 @@ TEST(Bitmap, DecodesEveryFormatTopRowFirstAndRefusesItCutShort) {
         {"a move and an early end", {.compression = 1}, "\0\2\1\1\1\5\0\1"s, {0, 5, 0, 0, 0, 0}},
         {"only an end", {.compression = 1}, "\0\1"s, {0, 0, 0, 0, 0, 0}},
         {"rows ended early", {.compression = 1}, "\1\3\0\0\1\4\0\1"s, {4, 0, 0, 3, 0, 0}},
+        {"every row ended, then the end",
+         {.compression = 1},
+         "\1\3\0\0\1\4\0\0\0\1"s,
+         {4, 0, 0, 3, 0, 0}},
+        {"a run over the edge, then a move up",
+         {.compression = 1},
+         "\5\7\0\2\0\1"s,
+         {0, 0, 0, 7, 7, 7}},
         {"a row left to its end", {.compression = 1}, "\0\0\2\4\0\1"s, {4, 4, 0, 0, 0, 0}},
         {"a move along the row to its end",
          {.compression = 1},
@@ -96,6 +104,8 @@ TEST(Bitmap, RefusesRunsThatLeaveThePicture) {
         "\0\2\4\0\0\1"sv,          // a move past the right edge
         "\0\2\0\2\0\1"sv,          // a move past the top row
         "\0\2\2\1\0\2\0\1\0\1"sv,  // a second move past the top row
+        "\0\0\0\0\1\4\0\1"sv,      // a run after an end of row past the top row
+        "\0\0\0\0\0\0\0\1"sv,      // a second end of row past the top row
         "\3\1\1\2\0\1"sv,          // a run after the end of its row
         "\0\2\3\0\0\3\1\2\3\0"sv,  // plain pixels after the end of their row
     };
