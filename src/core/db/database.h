@@ -20,9 +20,6 @@ namespace vexo {
 class DbHandle;
 struct DbIndexHandle;
 
-// Every table has this index. It walks the records in stored order and has no keys to find.
-constexpr std::string_view kPhysicalIndex = "Physical Index";
-
 // The first DbOpen or DbCreate starts the engine with the defaults, which 0 selects.
 DbResult DbInit(std::size_t bufferCount, std::size_t pageSize);
 // Closes every table. Runs when the program exits.

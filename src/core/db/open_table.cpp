@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/db/database.h"
 #include "platform/ascii.h"
 
 namespace vexo {

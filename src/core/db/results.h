@@ -1,11 +1,15 @@
-// Record database, call interface (see README.md).
-// What the operations of the record database take and give back.
+// Record database, results layer (see README.md).
+// What the operations of every layer of the record database take and give back.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexo {
+
+// Every table has this index. It walks the records in stored order and has no keys to find.
+constexpr std::string_view kPhysicalIndex = "Physical Index";
 
 // One value for each field, in field order. A text is given without its NUL; a value of any other
 // type as exactly its bytes, numbers little-endian.
