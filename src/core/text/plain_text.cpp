@@ -1,5 +1,6 @@
 #include "core/text/plain_text.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
@@ -122,9 +123,24 @@ private:
 
 std::string MarkupToPlainText(std::string_view text, StyleWord style) {
     CPlainText plain;
+    // As the pane lays text out: a picture code stands only where a paragraph starts, and
+    // anywhere else its bytes are characters.
+    bool atParagraph = true;
     for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (std::exchange(atParagraph, false) && rest.starts_with(TC_PICTURE)) {
+            at += std::min<std::size_t>(2, rest.size());
+            continue;
+        }
+        if (rest.starts_with(TC_BREAK)) {
+            for (const char c : TC_BREAK)
+                plain.Append(c, style);
+            at += TC_BREAK.size();
+            atParagraph = true;
+            continue;
+        }
         const char c = text[at++];
-        if (c != TC_STYLE && c != TC_LITERAL && c != TC_KEEP && c != TC_PICTURE) {
+        if (c != TC_STYLE && c != TC_LITERAL && c != TC_KEEP) {
             plain.Append(c, style);
             continue;
         }
@@ -132,7 +148,8 @@ std::string MarkupToPlainText(std::string_view text, StyleWord style) {
             break;
         const char operand = text[at++];
         if (c == TC_LITERAL) {
-            plain.Append(operand, style);
+            // The pane draws a quoted tab or line end as a blank, within the line.
+            plain.Append(IsBlank(operand) ? ' ' : operand, style);
         } else if (c == TC_STYLE) {
             style = ToggleStyleBit(operand, style);
             if (operand == TS_LINK)

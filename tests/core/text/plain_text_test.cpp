@@ -28,6 +28,12 @@ TEST(PlainText, KeepsTheMeaningAndDropsTheCodes) {
         {"see {H1}11|2a|3|this{H2}.", "see this."},
         {"\03515 mg\036\003\r\n\031\034\031x\002\t", "5 mg\r\nx\t"},
         {"cut\034", "cut"},
+        // What the pane draws: a picture code only where a paragraph starts, a quoted line end
+        // as a blank.
+        {"Mid \0351 line code", "Mid 1 line code"},
+        {"one\r\n\0352two \0353", "one\r\ntwo 3"},
+        {"\0351\0352 after a picture", "2 after a picture"},
+        {"a\031\rb\031\n\031\tc", "a b  c"},
     };
     for (const auto& [text, want] : kCases)
         EXPECT_EQ(MarkupToPlainText(ConvertBraceCodes(text)), want) << text;

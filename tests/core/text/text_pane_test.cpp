@@ -1,6 +1,7 @@
 #include "core/text/text_pane.h"
 
 #include "core/base/settings.h"
+#include "core/text/plain_text.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 #include "support/styled_text.h"
@@ -152,6 +153,27 @@ TEST_F(TextPane, HitTestFindsTheCharacterThatIsDrawnThere) {
                   {{0, 199}, Above, {}},       {{0, 564}, Below, {}}};
     for (const auto& [point, result, pos] : kCases)
         EXPECT_THAT(m_pane.HitTest(point), testing::FieldsAre(result, pos)) << point.x;
+}
+
+// Copy all and Save take a document's plain text: it must hold what the pane shows of it.
+TEST_F(TextPane, DrawsWhatThePlainTextHolds) {
+    const std::string_view kTexts[] = {
+        "Mid \x1D"
+        "1 line code",
+        "\x1D"
+        "1Caption\r\n\x1D"
+        "2 after a picture \x1D"
+        "3",
+        "a\x19\rb\x19\nc\x19\td",
+        "\x1C\x02Bold\x1C\x02 and \x19\x1C\x19x",
+    };
+    for (const std::string_view text : kTexts) {
+        m_pane.Layout(std::string(text));
+        std::string drawn;
+        for (const std::string& line : Paint())
+            drawn += (drawn.empty() ? "" : "\r\n") + line;
+        EXPECT_EQ(drawn, MarkupToPlainText(text)) << testing::PrintToString(text);
+    }
 }
 
 TEST_F(TextPane, SelectsInBothDirectionsFromItsAnchor) {
