@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "core/base/errors.h"
 #include "core/base/settings.h"
 #include "core/search/statement_editing.h"
 #include "platform/clock.h"
@@ -21,10 +20,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kTimerPeriod{20};
 constexpr std::chrono::milliseconds kSearchDelay{600};
-
-constexpr std::string_view kRefusedStatement =
-    "The statement was not run, because each NOT needs a word or a group in front of it, as in "
-    "\"fever not cough\".";
 
 }  // namespace
 
@@ -142,14 +137,11 @@ std::optional<RecentStatement> CSearchDlg::RunPendingSearch() {
             summary = RunStatement(m_query, *statement, m_results);
         }
         // In the list, not in a message box: the user may be in the middle of retyping it.
-        if (summary.refused)
-            m_lstResults->SetMessage(std::string(kRefusedStatement));
+        if (summary.refusal != Refusal::None)
+            m_lstResults->SetMessage(std::string(GetRefusalSentence(summary.refusal, m_nArea)));
         else
             m_lstResults->SetRows(std::move(summary.rows));
         m_btnViewResults->setEnabled(!m_results.m_pHits.empty());
-        // Only now, so that the user sees what they are told about.
-        if (summary.droppedWords)
-            ReportErrorCode(ERR_TOO_MANY_SEARCH_WORDS);
     }
     return statement;
 }
