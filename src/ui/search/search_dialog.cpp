@@ -29,9 +29,10 @@ CSearchDlg::CSearchDlg(CSearchResultSet source, CSearchResultsDlg::PrintText pri
     const CWaitCursor wait;
     CreateControls();
     FillAreaList();
-    if (!m_results.m_pResultRows.empty() && !m_results.m_pRecentStatements.empty()) {
+    const bool hasSummary = !m_results.m_pResultRows.empty() || !m_results.m_refusal.empty();
+    if (hasSummary && !m_results.m_pRecentStatements.empty()) {
         RestoreStatement(0);
-        m_lstResults->SetRows(m_results.m_pResultRows);
+        ShowSavedSummary();
     }
     m_btnViewResults->setEnabled(!m_results.m_pHits.empty());
     FocusStatement();
@@ -151,6 +152,16 @@ void CSearchDlg::SaveStatement(const RecentStatement& statement) {
         return;
     RememberStatement(m_results.m_pRecentStatements, statement);
     m_results.m_pResultRows = m_lstResults->GetRows();
+    m_results.m_refusal = m_lstResults->GetMessage();
+}
+
+// As they were saved with the statement, unless restoring it into the Authors area has cleared
+// them.
+void CSearchDlg::ShowSavedSummary() {
+    if (m_results.m_refusal.empty())
+        m_lstResults->SetRows(m_results.m_pResultRows);
+    else
+        m_lstResults->SetMessage(m_results.m_refusal);
 }
 
 void CSearchDlg::RestoreStatement(int index) {

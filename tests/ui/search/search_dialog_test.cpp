@@ -302,6 +302,33 @@ TEST_F(SearchDialog, RefusesANotWithNothingToExcludeFromAndKeepsTheStatement) {
     EXPECT_THAT(m_prompter.messages, IsEmpty());
 }
 
+// As a statement that found nothing comes back with its rows, and again after another Close.
+TEST_F(SearchDialog, ReopensOnARefusedStatementWithItsSentence) {
+    Open();
+    Type("not cough");
+    Pause(600ms);
+    const std::string told = Get<CSummaryList>(CSearchDlg::kSummary).GetMessage();
+    ASSERT_THAT(told, HasSubstr("was not run"));
+    for (int time = 0; time < 2; ++time) {
+        Click(*m_dialog, CSearchDlg::kClose);
+        ASSERT_EQ(m_dialog->result(), CSearchDlg::kClose);
+        Open(CSearchResultSet(m_dialog->GetResults()));
+        EXPECT_EQ(Get(CSearchDlg::kStatement).currentText(), "not cough") << time;
+        EXPECT_EQ(Get<CSummaryList>(CSearchDlg::kSummary).GetMessage(), told) << time;
+        EXPECT_FALSE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled());
+        Pause(600ms);
+        EXPECT_EQ(Get<CSummaryList>(CSearchDlg::kSummary).GetMessage(), told) << time;
+    }
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
+
+    // Cleared, there is nothing to come back.
+    Click(*m_dialog, CSearchDlg::kClear);
+    Click(*m_dialog, CSearchDlg::kClose);
+    Open(CSearchResultSet(m_dialog->GetResults()));
+    EXPECT_EQ(Get(CSearchDlg::kStatement).currentText(), "");
+    EXPECT_THAT(Get<CSummaryList>(CSearchDlg::kSummary).GetMessage(), IsEmpty());
+}
+
 TEST_F(SearchDialog, FindsAuthorsByDocumentAndFollowsTheWholeName) {
     OpenDataSet({{{1,
                    "Papers",
