@@ -13,6 +13,7 @@
 #include "ui/search/index_word_list_box.h"
 #include "ui/search/summary_list.h"
 #include "ui/toolkit/ansi.h"
+#include "ui/toolkit/idle_timer.h"
 #include "ui/toolkit/wait_cursor.h"
 
 namespace vexo {
@@ -82,8 +83,7 @@ std::optional<RecentStatement> CSearchDlg::ReadControls() const {
 void CSearchDlg::MarkChange() {
     m_tLastChange = GetClock().Now();
     m_bSearchPending = true;
-    if (!m_timer.isActive())
-        m_timer.start(kTimerPeriod);
+    StartIfStopped(m_timer, kTimerPeriod);
 }
 
 void CSearchDlg::FillAreaList() {
