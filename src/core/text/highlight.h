@@ -21,7 +21,7 @@ namespace vexo {
 [[nodiscard]] std::string RemoveSearchMarks(std::string_view text);
 
 // A text that MarkHighlights has marked, with the marks of another search in place of those of
-// its own: the drug names stay as they are.
+// its own. The drug names stay as they are; the marks of a line of authors go.
 [[nodiscard]] std::string RemarkSearchWords(std::string_view text,
                                             std::span<const std::string> highlightWords);
 
