@@ -63,7 +63,7 @@ private:
     int m_nParenDepth = 0;
     unsigned m_nextReach = 1;
     bool m_droppedWords = false;
-    bool m_strayNot = false;
+    StrayNot m_strayNot = StrayNot::None;
 };
 
 void CQueryParser::AddToken(QueryTokenType type, std::string_view text) {
@@ -101,7 +101,10 @@ void CQueryParser::AddPhraseToken(QueryTokenType type, std::string_view text) {
 void CQueryParser::AddOperator(QueryTokenType type) {
     if (type == Not && LastIs(And))
         DropLastOperator();
-    m_strayNot = m_strayNot || (type == Not && !EndsInOperand());
+    if (type == Not && !EndsInOperand() && m_strayNot == StrayNot::None)
+        m_strayNot = LastIs(Or)    ? StrayNot::AfterOr
+                     : LastIs(Not) ? StrayNot::AfterNot
+                                   : StrayNot::AtStart;
     InsertOperator(type);
 }
 

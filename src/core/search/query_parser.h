@@ -26,6 +26,10 @@ struct QueryStep {
     std::size_t wordCount = 0;
 };
 
+// Where a NOT stood that has nothing before it to exclude from: at the start of the statement or of
+// a group, right after OR, or right after another NOT.
+enum class StrayNot { None, AtStart, AfterOr, AfterNot };
+
 struct QueryProgram {
     // In the statement's order, with wildcards expanded.
     std::vector<QueryToken> words;
@@ -33,10 +37,9 @@ struct QueryProgram {
     std::vector<QueryStep> postfix;
     // Whether the limits on tokens have cost the statement any words.
     bool droppedWords = false;
-    // Whether a NOT stood where nothing comes before it to exclude from: at the start, after OR,
-    // after "(" or after another NOT. Without it the statement would find what the user excluded,
-    // so such a program is not to be run.
-    bool strayNot = false;
+    // The first NOT with nothing before it to exclude from. Without it the statement would find
+    // what the user excluded, so such a program is not to be run.
+    StrayNot strayNot = StrayNot::None;
 };
 
 // Makes a program of any sequence of tokens. The default operator goes between operands, open

@@ -1,5 +1,7 @@
 #include "core/search/search_query.h"
 
+#include <algorithm>
+
 #include "core/search/evaluator.h"
 #include "core/search/query_parser.h"
 #include "core/volume/catalog.h"
@@ -27,7 +29,55 @@ std::vector<std::string> MakeRows(const QueryProgram& program, const CEvaluator&
     return rows;
 }
 
+Refusal GetRefusal(const QueryProgram& program, std::span<const std::string> tokenTexts) {
+    switch (program.strayNot) {
+        case StrayNot::AtStart: return Refusal::NotAtStart;
+        case StrayNot::AfterOr: return Refusal::NotAfterOr;
+        case StrayNot::AfterNot: return Refusal::NotAfterNot;
+        case StrayNot::None: break;
+    }
+    if (!program.droppedWords)
+        return Refusal::None;
+    const bool hasWildcard = std::ranges::any_of(
+        tokenTexts, [](const std::string& text) { return text.find('*') != std::string::npos; });
+    return hasWildcard ? Refusal::TooManyMatches : Refusal::TooManyWords;
+}
+
 }  // namespace
+
+std::string_view GetRefusalSentence(Refusal refusal, SearchArea area) {
+    const bool byName = area == SearchArea::Authors;
+    switch (refusal) {
+        case Refusal::None: return {};
+        case Refusal::TooManyWords:
+            return "Your search statement has more words than a search can take, so it was not "
+                   "run. Try it with fewer words.";
+        case Refusal::TooManyMatches:
+            return byName ? "Too many names were matched by your search statement, so it was not "
+                            "run. Try fewer names, or initials after a name, as in \"smith j\"."
+                          : "Too many search words were matched by your search statement, so it "
+                            "was not run. Try more letters before each \"*\".";
+        case Refusal::NotAtStart:
+            return byName ? "The statement was not run, because each NOT needs a name in front of "
+                            "it, as in \"smith not jones\"."
+                          : "The statement was not run, because each NOT needs a word or a group "
+                            "in front of it, as in \"fever not cough\".";
+        case Refusal::NotAfterOr:
+            return byName ? "The statement was not run, because NOT cannot follow OR: a NOT takes "
+                            "away from the name in front of it, as in \"smith not jones\"."
+                          : "The statement was not run, because NOT cannot follow OR: a NOT takes "
+                            "away from the word or group in front of it, as in \"(fever or rash) "
+                            "not cough\".";
+        case Refusal::NotAfterNot:
+            return byName ? "The statement was not run, because NOT cannot follow NOT. To leave "
+                            "out more names, give each its own NOT, as in \"smith not jones not "
+                            "brown\"."
+                          : "The statement was not run, because NOT cannot follow NOT. To leave "
+                            "out more words, give each its own NOT, as in \"fever not cough not "
+                            "rash\".";
+    }
+    return {};
+}
 
 SearchResult CSearchQuery::Run(std::span<const std::string> tokenTexts,
                                SearchParameters parameters) {
@@ -35,14 +85,14 @@ SearchResult CSearchQuery::Run(std::span<const std::string> tokenTexts,
         return {};
     const QueryProgram program =
         ParseQuery(tokenTexts, parameters.area, parameters.defaultOperator);
-    if (program.strayNot)
-        return {.refused = true};
+    if (const Refusal refusal = GetRefusal(program, tokenTexts); refusal != Refusal::None)
+        return {.refusal = refusal};
     if (parameters.area == SearchArea::Authors)
         parameters.within = SearchWithin::Document;
     CEvaluator evaluator(program, parameters);
     m_heap.Clear();
 
-    SearchResult result{.droppedWords = program.droppedWords};
+    SearchResult result;
     result.documentsFound = evaluator.Evaluate(m_heap);
     result.hits = m_heap.DrainSorted();
     for (SearchHit& hit : result.hits)

@@ -6,6 +6,7 @@ void CSearchResultSet::Clear() {
     m_pHits.clear();
     m_pTitles.clear();
     m_pResultRows.clear();
+    m_refusal.clear();
     m_pHighlightWords.clear();
     m_pDrugMarks.clear();
     m_nCurHit = kNoHit;

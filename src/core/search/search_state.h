@@ -31,7 +31,7 @@ struct HitTitle {
 struct CSearchResultSet {
     static constexpr int kNoHit = -1;
 
-    // Forgets the results; the recent statements and the statement's words stay.
+    // Forgets the results and the summary; the recent statements and the statement's words stay.
     void Clear();
 
     // Null when m_nCurHit names no hit.
@@ -43,6 +43,8 @@ struct CSearchResultSet {
     std::vector<HitTitle> m_pTitles;
     // The summary that the Search dialog showed.
     std::vector<std::string> m_pResultRows;
+    // Or in its place, for a statement that was not run, why not.
+    std::string m_refusal;
     // "statement|within|area|proximity|or", newest first.
     std::vector<std::string> m_pRecentStatements;
     std::vector<std::string> m_pStatementWords;

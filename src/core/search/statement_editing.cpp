@@ -67,7 +67,7 @@ StatementSummary RunStatement(CSearchQuery& query, const RecentStatement& statem
         if (row.starts_with('@'))
             set.m_pHighlightWords.emplace_back(ParseSummaryRow(row.erase(0, 1)).text);
     }
-    return {std::move(result.rows), result.droppedWords, result.refused};
+    return {std::move(result.rows), result.refusal};
 }
 
 SummaryRow ParseSummaryRow(std::string_view row) {

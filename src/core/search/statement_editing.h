@@ -28,9 +28,8 @@ constexpr std::size_t kMaxRecentStatements = 20;
 struct StatementSummary {
     // "count~text"
     std::vector<std::string> rows;
-    // As in SearchResult: the user is to be told of either, after the rows are shown.
-    bool droppedWords = false;
-    bool refused = false;
+    // As in SearchResult: a refused statement has no rows.
+    Refusal refusal = Refusal::None;
 };
 
 // Replaces the set's results and returns their summary. A statement without a word changes no

@@ -164,4 +164,20 @@ std::string RemoveSearchMarks(std::string_view text) {
     return kept;
 }
 
+std::string RemarkSearchWords(std::string_view text, std::span<const std::string> highlightWords) {
+    const std::string unmarked = RemoveSearchMarks(text);
+    CMarker marker(unmarked);
+    while (!marker.Rest().empty()) {
+        const char c = marker.Rest().front();
+        if (IsCode(c)) {
+            marker.Copy(CodeLength(marker.Rest()));
+            continue;
+        }
+        marker.Copy(1);
+        if (c == TC_SECTION)
+            marker.MarkFirst(highlightWords, TS_HIT, MatchIndexWord);
+    }
+    return marker.Take();
+}
+
 }  // namespace vexo

@@ -20,4 +20,9 @@ namespace vexo {
 // The text without the marks of search words, as it was before they were added.
 [[nodiscard]] std::string RemoveSearchMarks(std::string_view text);
 
+// A text that MarkHighlights has marked, with the marks of another search in place of those of
+// its own. The drug names stay as they are; the marks of a line of authors go.
+[[nodiscard]] std::string RemarkSearchWords(std::string_view text,
+                                            std::span<const std::string> highlightWords);
+
 }  // namespace vexo

@@ -127,6 +127,7 @@ private:
     void OnSearch();
     void OnResults();
     void OnClearSearch();
+    void ShowSearchMarks();
 
     // browse_notes.cpp
 

@@ -1,9 +1,7 @@
 // The view's contact with the mouse, the keyboard and the clock.
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStatusTipEvent>
 
 #include "core/browse/figure_list.h"
 #include "platform/clock.h"
@@ -14,6 +12,8 @@
 #include "ui/browse/navigator_bar.h"
 #include "ui/toolkit/ansi.h"
 #include "ui/toolkit/control_id.h"
+#include "ui/toolkit/idle_timer.h"
+#include "ui/toolkit/status_hint.h"
 #include "ui/toolkit/wait_cursor.h"
 
 namespace vexo {
@@ -78,8 +78,7 @@ void CBrowse::ConnectControls() {
 
 void CBrowse::AwaitPause(std::optional<Time>& stamp) {
     stamp = GetClock().Now();
-    if (!m_timer.isActive())
-        m_timer.start(kTimerPeriod);
+    StartIfStopped(m_timer, kTimerPeriod);
 }
 
 void CBrowse::OnTimer() {
@@ -116,8 +115,7 @@ void CBrowse::ShowHintUnderCursor() {
     QString hint;
     for (; control && control != this && hint.isEmpty(); control = control->parentWidget())
         hint = control->statusTip();
-    QStatusTipEvent tip(hint);
-    QApplication::sendEvent(this, &tip);
+    ShowStatusHint(*this, hint);
 }
 
 bool CBrowse::eventFilter(QObject* watched, QEvent* event) {

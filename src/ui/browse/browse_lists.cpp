@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QStatusTipEvent>
 
+#include "ui/toolkit/status_hint.h"
 #include "ui/widgets/row_painters.h"
 
 namespace vexo {
@@ -109,8 +109,7 @@ QString CTitleListBox::GetHint(QPoint point) const {
 }
 
 void CTitleListBox::ShowHint(QPoint point) {
-    QStatusTipEvent tip(GetHint(point));
-    QApplication::sendEvent(this, &tip);
+    ShowStatusHint(*this, GetHint(point));
 }
 
 // Leaving the list takes its hint away; the control that the cursor goes to then gives its own.
@@ -120,8 +119,7 @@ bool CTitleListBox::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         ShowHint(static_cast<QMouseEvent*>(event)->position().toPoint());
     } else if (event->type() == QEvent::Leave && !QApplication::activePopupWidget()) {
-        QStatusTipEvent tip({});
-        QApplication::sendEvent(this, &tip);
+        ShowStatusHint(*this, {});
     }
     return CVirtualListBox::viewportEvent(event);
 }

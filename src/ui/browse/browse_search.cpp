@@ -19,6 +19,7 @@ void CBrowse::OnSearch() {
         return;
     DestroyNavigatorBar();
     g_pSearchState = dialog.GetResults();
+    ShowSearchMarks();
     if (result == CSearchDlg::kViewResults)
         m_browser.GoToCurrentHit();
 }
@@ -35,9 +36,12 @@ void CBrowse::OnResults() {
 void CBrowse::OnClearSearch() {
     g_pSearchState.Clear();
     g_pSearchState.m_pStatementWords.clear();
-    // The marks of the open document and of its path go with the search, and Next word and
-    // Previous word with them; the reader stays where they were. The split pane keeps a copy of
-    // its text.
+    ShowSearchMarks();
+}
+
+// The marks of the open document and of its path follow the search, and Next word and Previous
+// word follow the marks; the reader stays where they were. The split pane keeps a copy of its text.
+void CBrowse::ShowSearchMarks() {
     const auto showAgain = [](CTextPane& pane, std::string text) {
         const Point scrolled = pane.GetScrollPos();
         pane.Layout(std::move(text));
@@ -48,8 +52,10 @@ void CBrowse::OnClearSearch() {
         showAgain(m_pMainPane->GetPane(), m_browser.GetText());
     }
     m_pathList->Refill();
-    if (!m_pSplitPane->isHidden())
-        showAgain(m_pSplitPane->GetPane(), RemoveSearchMarks(m_pSplitPane->GetPane().GetText()));
+    if (!m_pSplitPane->isHidden()) {
+        showAgain(m_pSplitPane->GetPane(), RemarkSearchWords(m_pSplitPane->GetPane().GetText(),
+                                                             g_pSearchState.m_pHighlightWords));
+    }
 }
 
 }  // namespace vexo

@@ -8,6 +8,7 @@
 #include "core/interact/printout.h"
 #include "ui/interact/choice_dialogs.h"
 #include "ui/toolkit/ansi.h"
+#include "ui/toolkit/idle_timer.h"
 #include "ui/toolkit/screen.h"
 
 namespace vexo {
@@ -79,10 +80,8 @@ CDrugPicker* CInteractionToolDlg::AddPicker(const CDrugPicker::ControlIds& ids, 
     auto* picker = new CDrugPicker(ids, m_database.GetDrugNames(), m_lists, list, this);
     connect(picker, &CDrugPicker::ListChanged, this, &CInteractionToolDlg::RunCheck);
     // The timer runs only while the typing waits for a list to follow it.
-    connect(picker, &CDrugPicker::TypingStarted, this, [this] {
-        if (!m_timer.isActive())
-            m_timer.start(kTimerPeriod);
-    });
+    connect(picker, &CDrugPicker::TypingStarted, this,
+            [this] { StartIfStopped(m_timer, kTimerPeriod); });
     return picker;
 }
 

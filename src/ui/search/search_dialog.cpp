@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "core/base/errors.h"
 #include "core/base/settings.h"
 #include "core/search/statement_editing.h"
 #include "platform/clock.h"
@@ -14,6 +13,7 @@
 #include "ui/search/index_word_list_box.h"
 #include "ui/search/summary_list.h"
 #include "ui/toolkit/ansi.h"
+#include "ui/toolkit/idle_timer.h"
 #include "ui/toolkit/wait_cursor.h"
 
 namespace vexo {
@@ -21,10 +21,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kTimerPeriod{20};
 constexpr std::chrono::milliseconds kSearchDelay{600};
-
-constexpr std::string_view kRefusedStatement =
-    "The statement was not run, because each NOT needs a word or a group in front of it, as in "
-    "\"fever not cough\".";
 
 }  // namespace
 
@@ -34,9 +30,10 @@ CSearchDlg::CSearchDlg(CSearchResultSet source, CSearchResultsDlg::PrintText pri
     const CWaitCursor wait;
     CreateControls();
     FillAreaList();
-    if (!m_results.m_pResultRows.empty() && !m_results.m_pRecentStatements.empty()) {
+    const bool hasSummary = !m_results.m_pResultRows.empty() || !m_results.m_refusal.empty();
+    if (hasSummary && !m_results.m_pRecentStatements.empty()) {
         RestoreStatement(0);
-        m_lstResults->SetRows(m_results.m_pResultRows);
+        ShowSavedSummary();
     }
     m_btnViewResults->setEnabled(!m_results.m_pHits.empty());
     FocusStatement();
@@ -86,8 +83,7 @@ std::optional<RecentStatement> CSearchDlg::ReadControls() const {
 void CSearchDlg::MarkChange() {
     m_tLastChange = GetClock().Now();
     m_bSearchPending = true;
-    if (!m_timer.isActive())
-        m_timer.start(kTimerPeriod);
+    StartIfStopped(m_timer, kTimerPeriod);
 }
 
 void CSearchDlg::FillAreaList() {
@@ -142,14 +138,11 @@ std::optional<RecentStatement> CSearchDlg::RunPendingSearch() {
             summary = RunStatement(m_query, *statement, m_results);
         }
         // In the list, not in a message box: the user may be in the middle of retyping it.
-        if (summary.refused)
-            m_lstResults->SetMessage(std::string(kRefusedStatement));
+        if (summary.refusal != Refusal::None)
+            m_lstResults->SetMessage(std::string(GetRefusalSentence(summary.refusal, m_nArea)));
         else
             m_lstResults->SetRows(std::move(summary.rows));
         m_btnViewResults->setEnabled(!m_results.m_pHits.empty());
-        // Only now, so that the user sees what they are told about.
-        if (summary.droppedWords)
-            ReportErrorCode(ERR_TOO_MANY_SEARCH_WORDS);
     }
     return statement;
 }
@@ -159,6 +152,16 @@ void CSearchDlg::SaveStatement(const RecentStatement& statement) {
         return;
     RememberStatement(m_results.m_pRecentStatements, statement);
     m_results.m_pResultRows = m_lstResults->GetRows();
+    m_results.m_refusal = m_lstResults->GetMessage();
+}
+
+// As they were saved with the statement, unless restoring it into the Authors area has cleared
+// them.
+void CSearchDlg::ShowSavedSummary() {
+    if (m_results.m_refusal.empty())
+        m_lstResults->SetRows(m_results.m_pResultRows);
+    else
+        m_lstResults->SetMessage(m_results.m_refusal);
 }
 
 void CSearchDlg::RestoreStatement(int index) {

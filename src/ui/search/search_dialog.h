@@ -72,6 +72,7 @@ private:
     // The statement that the results now belong to; nullopt as for ReadControls.
     std::optional<RecentStatement> RunPendingSearch();
     void SaveStatement(const RecentStatement& statement);
+    void ShowSavedSummary();
     void RestoreStatement(int index);
 
     void OnStatementEdit();

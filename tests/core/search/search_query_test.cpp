@@ -117,23 +117,31 @@ TEST_F(SearchQuery, SummarisesTheSelectedVolumes) {
     EXPECT_THAT(Search("...").rows, IsEmpty());
 }
 
-TEST_F(SearchQuery, SaysOnceThatWordsWereDropped) {
+// Run on the words that fit, it would find what the user did not ask for.
+TEST_F(SearchQuery, RefusesAStatementThatTheLimitsWouldCut) {
     const std::string stem(70, 'l');
     OpenDocuments({Document("ca cb cc cd ce cf cg ch ci cj ck", stem + "a " + stem + "b " + stem)});
-    const std::tuple<std::string, std::size_t, bool> kCases[] = {
-        {Repeat("ca ", 10), 10, false},      {Repeat("ca ", 11), 10, true},
-        {Repeat("ca ", 25), 10, true},       {'"' + Repeat("ca ", 19), 19, false},
-        {'"' + Repeat("ca ", 21), 19, true}, {"ca" + Repeat(")", 30) + "cb", 1, true},
-        {"c* and failure", 10, true},        {"l*", 2, true},
+    using enum Refusal;
+    const std::tuple<std::string, std::size_t, Refusal> kCases[] = {
+        {Repeat("ca ", 10), 10, None},
+        {Repeat("ca ", 11), 0, TooManyWords},
+        {Repeat("ca ", 25), 0, TooManyWords},
+        {'"' + Repeat("ca ", 19), 19, None},
+        {'"' + Repeat("ca ", 21), 0, TooManyWords},
+        {"ca" + Repeat(")", 30) + "cb", 0, TooManyWords},
+        {"c* and failure", 0, TooManyMatches},
+        {"l*", 0, TooManyMatches},
     };
-    for (const auto& [statement, words, dropped] : kCases) {
+    for (const auto& [statement, words, refusal] : kCases) {
         const SearchResult result = Search(statement);
-        EXPECT_EQ(result.rows.size(), words + 1) << statement;
-        EXPECT_EQ(result.droppedWords, dropped) << statement;
+        EXPECT_EQ(result.refusal, refusal) << statement;
+        EXPECT_EQ(result.rows.size(), words == 0 ? 0 : words + 1) << statement;
+        if (refusal != None) {
+            EXPECT_THAT(result.hits, IsEmpty()) << statement;
+        }
     }
-    // The caller tells the user, once the rows are shown.
+    // The caller tells the user, in place of the rows.
     EXPECT_THAT(m_prompter.messages, IsEmpty());
-    EXPECT_EQ(Search("c* and failure").documentsFound, 1);
 }
 
 TEST_F(SearchQuery, HandsOverlappingPairsOnInOrder) {
@@ -186,11 +194,11 @@ TEST_F(SearchQuery, ProximityNotLooksBothWays) {
 TEST_F(SearchQuery, RefusesToExcludeFromNothing) {
     for (const char* statement : {"not heart", "pain or not heart", "pain and (not heart)"}) {
         const SearchResult result = Search(statement);
-        EXPECT_TRUE(result.refused) << statement;
+        EXPECT_NE(result.refusal, Refusal::None) << statement;
         EXPECT_THAT(result.hits, IsEmpty()) << statement;
         EXPECT_THAT(result.rows, IsEmpty()) << statement;
     }
-    EXPECT_FALSE(Search("pain and not heart").refused);
+    EXPECT_EQ(Search("pain and not heart").refusal, Refusal::None);
 }
 
 TEST_F(SearchQuery, CountsBeyondSixteenBits) {

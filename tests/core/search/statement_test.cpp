@@ -89,19 +89,29 @@ TEST_F(QueryParser, MakesAProgramOfAnyStatement) {
 
 TEST_F(QueryParser, MarksANotWithNothingToExcludeFrom) {
     OpenDataSet({.volumes = {{.number = 16, .entries = {Document("cat")}}}});
-    const std::pair<const char*, bool> kCases[] = {
-        {"not a", true},        {"a or not b", true}, {"a and (not b)", true},
-        {"a not not b", true},  {"() not a", true},   {"zzz* or not a", true},
-        {"a and not b", false}, {"(a) not b", false}, {"a not (b)", false},
-        {"\"not a\"", false},   {"a not", false},     {"a \"b\" not c", false},
+    using enum StrayNot;
+    const std::pair<const char*, StrayNot> kCases[] = {
+        {"not a", AtStart},
+        {"a or not b", AfterOr},
+        {"a and (not b)", AtStart},
+        {"a not not b", AfterNot},
+        {"() not a", AtStart},
+        {"zzz* or not a", AfterOr},
+        {"a or and not b", AfterOr},
+        {"not a or not b", AtStart},
+        {"a and not b", None},
+        {"(a) not b", None},
+        {"a not (b)", None},
+        {"\"not a\"", None},
+        {"a not", None},
+        {"a \"b\" not c", None},
     };
-    const std::pair<const char*, bool> kNameCases[] = {
-        {"not quill", true},
-        {"quill or not wren", true},
-        {"quill, not wren", false},
-        {"quill and not wren", false},
+    const std::pair<const char*, StrayNot> kNameCases[] = {
+        {"not quill", AtStart},    {"quill or not wren", AfterOr}, {"quill not not wren", AfterNot},
+        {"quill, not wren", None}, {"quill and not wren", None},
     };
-    const auto check = [](std::span<const std::pair<const char*, bool>> cases, SearchArea area) {
+    const auto check = [](std::span<const std::pair<const char*, StrayNot>> cases,
+                          SearchArea area) {
         for (const auto& [statement, stray] : cases) {
             const QueryProgram program =
                 ParseQuery(Tokenize(statement, area).tokenTexts, area, QueryTokenType::Or);

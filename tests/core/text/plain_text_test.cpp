@@ -78,6 +78,9 @@ TEST(Highlight, MarksWordsDrugsAndTerms) {
         const std::string marked = MarkHighlights(ConvertBraceCodes(text), words, drugs);
         EXPECT_EQ(Visible(marked), want);
         EXPECT_EQ(RemoveSearchMarks(marked), MarkHighlights(ConvertBraceCodes(text), {}, drugs));
+        const std::vector<std::string> before = {"hearts"};
+        EXPECT_EQ(RemarkSearchWords(MarkHighlights(ConvertBraceCodes(text), before, drugs), words),
+                  marked);
     }
     // What only looks like a mark is text.
     EXPECT_EQ(RemoveSearchMarks("\x19\x1C\x08x\x1C\x08y\x1C\x08"), "\x19\x1C\x08xy");

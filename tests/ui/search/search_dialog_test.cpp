@@ -192,30 +192,59 @@ TEST_F(SearchDialog, ListsAndSearchesOnlyTheSelectedVolumes) {
     EXPECT_TRUE(FindVolume(2)->IsSearchSelected());
 }
 
-// Records what the summary showed whenever the user was told something.
-struct CRowsWhenTold : CRecordingPrompter {
-    Answer Ask(std::string_view text, Buttons buttons) override {
-        seen.push_back(rows());
-        return CRecordingPrompter::Ask(text, buttons);
+// Each in its own words, in the list and all of it shown, where the rows would be; and once more
+// after a further word, which changes nothing, for a statement that the user goes on typing.
+TEST_F(SearchDialog, TellsWhyAStatementWasNotRunInPlaceOfTheRows) {
+    OpenDataSet({{{1,
+                   "Papers",
+                   {{.title = "Cats", .body = "ca cb cc cd ce cf cg ch ci cj ck heart failure"},
+                    {.title = "Birds", .body = "quill wren", .author = "Quill A; Wren D"}}}}});
+    struct Case {
+        bool byName;
+        const char* statement;
+        const char* told;
+    };
+    const Case kCases[] = {
+        {false, "not cough", "each NOT needs a word or a group in front of it"},
+        {false, "heart and (not cough)", "each NOT needs a word or a group in front of it"},
+        {false, "quill or not wren",
+         "NOT cannot follow OR: a NOT takes away from the word or group"},
+        {false, "heart not not failure", "NOT cannot follow NOT. To leave out more words"},
+        {false, "heart failure ca cb cc cd ce cf cg ch ci", "more words than a search can take"},
+        {false, "c*", "more letters before each \"*\""},
+        {true, "not quill", "each NOT needs a name in front of it, as in \"smith not jones\""},
+        {true, "quill or not wren", "takes away from the name in front of it"},
+        {true, "quill not not wren", "To leave out more names"},
+        {true, "quill, wren, a, b, c, d, e, f, g, h, i", "Too many names were matched"},
+    };
+    const auto expectTold = [&](const Case& c) {
+        const CSummaryList& summary = Get<CSummaryList>(CSearchDlg::kSummary);
+        EXPECT_THAT(m_prompter.messages, IsEmpty()) << c.statement;
+        EXPECT_THAT(Rows(), IsEmpty()) << c.statement;
+        EXPECT_THAT(summary.GetMessage(), HasSubstr(c.told)) << c.statement;
+        EXPECT_THAT(m_dialog->GetResults().m_pHits, IsEmpty()) << c.statement;
+        EXPECT_FALSE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled()) << c.statement;
+        for (const std::string& line : summary.GetMessageLines())
+            EXPECT_LE(MeasureRowText(line), summary.GetLineWidth()) << line;
+        EXPECT_LE(static_cast<int>(summary.GetMessageLines().size()) * GetRowHeight(),
+                  summary.viewport()->height())
+            << c.statement;
+    };
+    for (const Case& c : kCases) {
+        Open();
+        if (c.byName)
+            QTest::keyClick(&Get(CSearchDlg::kArea), Qt::Key_End);
+        Type("quill");
+        Pause(600ms);
+        ASSERT_TRUE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled()) << c.statement;
+        Get(CSearchDlg::kStatement).clearEditText();
+        Type(c.statement);
+        Pause(600ms);
+        expectTold(c);
+        Type(c.byName ? ", j" : " j");
+        Pause(600ms);
+        expectTold(c);
     }
-
-    std::function<std::vector<std::string>()> rows;
-    std::vector<std::vector<std::string>> seen;
-};
-
-TEST_F(SearchDialog, TellsOfDroppedWordsOverTheirOwnCounts) {
-    CRowsWhenTold prompter;
-    prompter.rows = [this] { return Rows(); };
-    SetPrompter(&prompter);
-    Open();
-    Type("heart");
-    Pause(600ms);
-    Type(" failure asthma lung a b c d e f g");
-    Pause(600ms);
-    SetPrompter(&m_prompter);
-    ASSERT_THAT(prompter.messages, ElementsAre(HasSubstr("Too many search words")));
-    EXPECT_EQ(prompter.seen.at(0).size(), 11U);
-    EXPECT_EQ(prompter.seen.at(0).back(), "3~document(s) found");
 }
 
 TEST_F(SearchDialog, RefusesANotWithNothingToExcludeFromAndKeepsTheStatement) {
@@ -271,6 +300,33 @@ TEST_F(SearchDialog, RefusesANotWithNothingToExcludeFromAndKeepsTheStatement) {
     Pause(600ms);
     EXPECT_THAT(Rows(), ElementsAre("2~heart", "2~~failure", "0~document(s) found"));
     EXPECT_THAT(m_prompter.messages, IsEmpty());
+}
+
+// As a statement that found nothing comes back with its rows, and again after another Close.
+TEST_F(SearchDialog, ReopensOnARefusedStatementWithItsSentence) {
+    Open();
+    Type("not cough");
+    Pause(600ms);
+    const std::string told = Get<CSummaryList>(CSearchDlg::kSummary).GetMessage();
+    ASSERT_THAT(told, HasSubstr("was not run"));
+    for (int time = 0; time < 2; ++time) {
+        Click(*m_dialog, CSearchDlg::kClose);
+        ASSERT_EQ(m_dialog->result(), CSearchDlg::kClose);
+        Open(CSearchResultSet(m_dialog->GetResults()));
+        EXPECT_EQ(Get(CSearchDlg::kStatement).currentText(), "not cough") << time;
+        EXPECT_EQ(Get<CSummaryList>(CSearchDlg::kSummary).GetMessage(), told) << time;
+        EXPECT_FALSE(Get<QWidget>(CSearchDlg::kViewResults).isEnabled());
+        Pause(600ms);
+        EXPECT_EQ(Get<CSummaryList>(CSearchDlg::kSummary).GetMessage(), told) << time;
+    }
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
+
+    // Cleared, there is nothing to come back.
+    Click(*m_dialog, CSearchDlg::kClear);
+    Click(*m_dialog, CSearchDlg::kClose);
+    Open(CSearchResultSet(m_dialog->GetResults()));
+    EXPECT_EQ(Get(CSearchDlg::kStatement).currentText(), "");
+    EXPECT_THAT(Get<CSummaryList>(CSearchDlg::kSummary).GetMessage(), IsEmpty());
 }
 
 TEST_F(SearchDialog, FindsAuthorsByDocumentAndFollowsTheWholeName) {
