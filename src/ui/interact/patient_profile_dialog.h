@@ -5,15 +5,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "core/interact/date_typing.h"
 #include "core/interact/patients.h"
 #include "ui/toolkit/dialog.h"
 
 namespace vexo {
 
-// The date of birth is typed as people write it: the focus moves on by itself once a part is full,
-// and a Tab or a separator typed out of habit just after that is not taken twice. A separator moves
-// on as well, so "03/14/1951" can be typed or pasted into the month alone. Backspace with nothing
-// left to delete goes back to the end of the part before, as over the separator between them.
+// The date of birth is typed as people write it (CDateTyping): its edits pass their keys and their
+// changes to the typing, and show where it has come to.
 class CPatientProfileDlg : public CDialog {
 public:
     enum : int {
@@ -35,19 +34,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct DateEdit {
-        QLineEdit* edit;
-        int length;
-    };
+    using Place = CDateTyping::Place;
 
     void OnOK() override;
     void ShowProfile();
-    // Takes Backspace where it has to go back to the part before.
-    bool StepBack(QObject* watched, const QKeyEvent& key);
-    void OnDateEdited(std::size_t part, const QString& text);
-    // Text with separators fills this part and those after it.
-    void SpreadDate(std::size_t part, const QString& text);
-    void MoveOnWhenFull(std::size_t part);
+    // The place in the date that a control of the dialog stands for.
+    [[nodiscard]] Place PlaceOf(const QObject* control) const;
+    void OnDateEdited(Place part, const QString& text);
+    // Shows what the typing has come to: the text of each part, and where the keyboard went.
+    void FollowTyping();
     [[nodiscard]] bool CheckDateLengths();
     [[nodiscard]] bool CheckDate(const std::string& month, const std::string& day,
                                  const std::string& year);
@@ -58,10 +53,9 @@ private:
     QRadioButton* m_male;
     QRadioButton* m_female;
     // Month, day and year.
-    std::array<DateEdit, 3> m_date;
+    std::array<QLineEdit*, CDateTyping::kParts> m_date;
     QPushButton* m_ok;
-    // Where the focus has just moved on to by itself, until the next key there.
-    QWidget* m_movedTo = nullptr;
+    CDateTyping m_typing;
 };
 
 }  // namespace vexo
