@@ -66,9 +66,9 @@ struct BirthDateFault {
     std::string message;
 };
 
-// A date of birth has an age when it is a day of the calendar (29 February in leap years only), on
-// or before today, in a year from 150 years before this one. The year has four digits, or one or
-// two for a year of the last hundred.
+// A date of birth typed now is taken when it is a day of the calendar (29 February in leap years
+// only), on or before today, in a year from 150 years before this one. The year has four digits,
+// or one or two for a year of the last hundred.
 //
 // Nullopt when the three parts, as typed, make such a date, or are all empty (no date).
 [[nodiscard]] std::optional<BirthDateFault> CheckBirthDate(std::string_view month,
@@ -82,8 +82,16 @@ struct BirthDateFault {
 [[nodiscard]] std::string MakeBirthDate(std::string_view month, std::string_view day,
                                         std::string_view year);
 
-// Today's age, as "47 years 11 months"; nullopt for a stored date that CheckBirthDate would
-// refuse.
+// A stored date of birth is read as the file that holds it means it: a year of one digit is one of
+// 2000 to 2009, a year of two digits one of 1910 to 1999, as older files wrote them. It has an age
+// when it is a day of the calendar on or before today, however long ago; the limits of what may be
+// typed do not take it away.
+
+// The stored date with its year in full and no blanks around its parts, when it has an age;
+// otherwise as it stands.
+[[nodiscard]] std::string GetFullBirthDate(std::string_view dob);
+
+// Today's age, as "47 years 11 months"; nullopt for a stored date that has none.
 [[nodiscard]] std::optional<std::string> GetAgeText(std::string_view dob);
 
 }  // namespace vexo

@@ -128,9 +128,14 @@ void CPatientProfileDlg::ShowProfile() {
     m_id->setText(ToQString(m_profile.key.id));
     m_male->setChecked(m_profile.sex.starts_with('M'));
     m_female->setChecked(m_profile.sex.starts_with('F'));
-    const std::vector<std::string_view> parts = Split(m_profile.dob, '/');
+    // A year of the last century that an older file wrote with two digits is shown as the file
+    // means it, and stored so if kept.
+    m_keptDob = GetFullBirthDate(m_profile.dob);
+    const std::vector<std::string_view> parts = Split(m_keptDob, '/');
     for (std::size_t i = 0; i < std::min(parts.size(), m_date.size()); ++i)
-        m_date[i]->setText(ToQString(parts[i]));
+        m_shownDate[i] = parts[i];
+    for (std::size_t i = 0; i < m_date.size(); ++i)
+        m_date[i]->setText(ToQString(m_shownDate[i]));
     m_name->setFocus();
     m_name->selectAll();
 }
@@ -221,16 +226,22 @@ bool CPatientProfileDlg::CheckDate(const std::string& month, const std::string& 
 
 void CPatientProfileDlg::OnOK() {
     PatientKey key;
-    std::string month;
-    std::string day;
-    std::string year;
-    if (!CheckDateLengths() || !TakeText(*m_name, key.name) || !TakeText(*m_id, key.id) ||
-        !TakeText(*m_date[0], month) || !TakeText(*m_date[1], day) || !TakeText(*m_date[2], year) ||
-        !CheckDate(month, day, year))
+    std::array<std::string, CDateTyping::kParts> date;
+    if (!TakeText(*m_name, key.name) || !TakeText(*m_id, key.id))
+        return;
+    for (std::size_t part = 0; part < date.size(); ++part) {
+        if (!TakeText(*m_date[part], date[part]))
+            return;
+    }
+    const auto& [month, day, year] = date;
+    // A date left as it was shown is kept as it was stored, though it need not be one that could be
+    // typed today: a patient of the file's may be older than any typed, or its date damaged.
+    const bool dateKept = date == m_shownDate;
+    if (!dateKept && (!CheckDateLengths() || !CheckDate(month, day, year)))
         return;
     m_profile.key = std::move(key);
     m_profile.sex = m_male->isChecked() ? "Male" : m_female->isChecked() ? "Female" : "";
-    m_profile.dob = MakeBirthDate(month, day, year);
+    m_profile.dob = dateKept ? m_keptDob : MakeBirthDate(month, day, year);
     EndDialog(IDOK);
 }
 

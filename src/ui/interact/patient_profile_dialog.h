@@ -27,7 +27,7 @@ public:
 
     CPatientProfileDlg(Profile profile, QWidget* parent);
 
-    // After OK: the date of birth is empty or has an age.
+    // After OK: the date of birth is empty, has an age, or is the one stored, left as it was.
     [[nodiscard]] const Profile& GetProfile() const { return m_profile; }
 
 protected:
@@ -56,6 +56,9 @@ private:
     std::array<QLineEdit*, CDateTyping::kParts> m_date;
     QPushButton* m_ok;
     CDateTyping m_typing;
+    // The date of birth as shown at the start, and as it is stored if left so.
+    std::array<std::string, CDateTyping::kParts> m_shownDate;
+    std::string m_keptDob;
 };
 
 }  // namespace vexo

@@ -256,7 +256,7 @@ TEST_F(InteractionTool, TheAgeFollowsTodayAndTheDateStaysAsTyped) {
                 InsertPatient({{"Zed", ""}, "", "00/00/00"}));
     Open();
     const std::pair<const char*, const char*> shown[] = {
-        {"Date of birth: 1/1/15", "Age: 11 years 5 months"},
+        {"Date of birth: 1/1/15", "Age: 111 years 5 months"},
         {"Date of birth: 6/16/2026", "Age: unspecified"},
         {"Date of birth: 00/00/00", "Age: unspecified"},
     };
