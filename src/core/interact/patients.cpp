@@ -15,12 +15,24 @@ namespace {
 
 enum Field : std::size_t { kName, kId, kSex, kDob, kDrugs, kAllergies, kFieldCount };
 
+constexpr std::string_view kNoKeyMessage =
+    "A profile needs a name or an ID code: enter one of them, or both.";
 constexpr int kMonthsPerYear = 12;
 constexpr int kTwoDigitYears = 100;
 
 bool Refuse(std::string_view message) {
     GetPrompter().Tell(message);
     return false;
+}
+
+ProfileStored Refuse(ProfileFault fault, std::string_view message) {
+    GetPrompter().Tell(message);
+    return {fault};
+}
+
+// Why the table has just turned a change down.
+ProfileFault GetChangeFault() {
+    return g_dbError == DbError::TooLong ? ProfileFault::TooLong : ProfileFault::Failed;
 }
 
 // For a change that the table has just turned down.
@@ -85,16 +97,20 @@ public:
         return std::nullopt;
     }
 
-    bool IsFree(const PatientKey& key) {
+    // Nullopt when no patient has the key.
+    std::optional<ProfileFault> FindTaken(const PatientKey& key) {
         if (!m_ready)
-            return false;
+            return ProfileFault::Failed;
         DbRecord record;
         const DbResult result = Find(key, record);
         if (result == DbResult::Found)
-            return Refuse("Duplicate entries are not allowed");
-        if (result != DbResult::NotFound)
-            return RefuseChange("Database error");
-        return true;
+            return Refuse(ProfileFault::Duplicate, "Duplicate entries are not allowed").fault;
+        if (result != DbResult::NotFound) {
+            const ProfileFault fault = GetChangeFault();
+            RefuseChange("Database error");
+            return fault;
+        }
+        return std::nullopt;
     }
 
     bool Insert(const DbRecord& record) {
@@ -113,6 +129,9 @@ public:
         return true;
     }
     bool Close() { return m_table.Close(); }
+    ProfileStored Store() {
+        return Close() ? ProfileStored{} : ProfileStored{ProfileFault::Failed};
+    }
 
 private:
     DbResult Find(const PatientKey& key, DbRecord& record) {
@@ -315,24 +334,31 @@ std::optional<Patient> GetPatient(const PatientKey& key) {
                    SplitIds(fields[kAllergies])};
 }
 
-bool InsertPatient(const Profile& profile) {
+ProfileStored InsertPatient(const Profile& profile) {
+    if (profile.key.IsGeneral())
+        return Refuse(ProfileFault::NoKey, kNoKeyMessage);
     DbRecord record(kFieldCount);
     PutProfile(record, profile);
     CPatientRecords records;
-    return records.IsFree(profile.key) && records.Insert(record) && records.Close();
+    if (const std::optional<ProfileFault> taken = records.FindTaken(profile.key))
+        return {taken};
+    return records.Insert(record) ? records.Store() : ProfileStored{GetChangeFault()};
 }
 
-bool ModifyPatient(const PatientKey& key, const Profile& profile) {
+ProfileStored ModifyPatient(const PatientKey& key, const Profile& profile) {
+    if (profile.key.IsGeneral())
+        return Refuse(ProfileFault::NoKey, kNoKeyMessage);
     CPatientRecords records;
     const bool sameKey =
         EqualsNoCase(key.name, profile.key.name) && EqualsNoCase(key.id, profile.key.id);
-    if (!sameKey && !records.IsFree(profile.key))
-        return false;
+    if (const std::optional<ProfileFault> taken =
+            sameKey ? std::nullopt : records.FindTaken(profile.key))
+        return {taken};
     std::optional<DbRecord> record = records.Read(key);
     if (!record)
-        return false;
+        return {ProfileFault::Failed};
     PutProfile(*record, profile);
-    return records.Modify(*record) && records.Close();
+    return records.Modify(*record) ? records.Store() : ProfileStored{GetChangeFault()};
 }
 
 bool DeletePatient(const PatientKey& key) {

@@ -48,9 +48,23 @@ enum class PatientOrder { ById, ByName };
 
 [[nodiscard]] std::optional<Patient> GetPatient(const PatientKey& key);
 
-[[nodiscard]] bool InsertPatient(const Profile& profile);
+// What kept a profile from being stored; the user has been told.
+enum class ProfileFault {
+    NoKey,      // neither a name nor an ID code, which is the general record's key
+    Duplicate,  // another patient's name and ID code
+    TooLong,    // the name or the ID code
+    Failed,     // the table could not be read or written
+};
+
+struct ProfileStored {
+    [[nodiscard]] explicit operator bool() const { return !fault; }
+
+    std::optional<ProfileFault> fault{};
+};
+
+[[nodiscard]] ProfileStored InsertPatient(const Profile& profile);
 // The patient's lists stay.
-[[nodiscard]] bool ModifyPatient(const PatientKey& key, const Profile& profile);
+[[nodiscard]] ProfileStored ModifyPatient(const PatientKey& key, const Profile& profile);
 [[nodiscard]] bool DeletePatient(const PatientKey& key);
 
 [[nodiscard]] bool SetDrugs(const PatientKey& key, const std::vector<DrugId>& drugs);

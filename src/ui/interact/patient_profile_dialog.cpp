@@ -80,9 +80,10 @@ bool TakeText(QLineEdit& edit, std::string& text) {
 
 }  // namespace
 
-CPatientProfileDlg::CPatientProfileDlg(Profile profile, QWidget* parent)
+CPatientProfileDlg::CPatientProfileDlg(Profile profile, QWidget* parent, Store store)
     : CDialog("Patient profile", parent),
       m_profile(std::move(profile)),
+      m_store(std::move(store)),
       m_name(Add<QLineEdit>(kNameEdit)),
       m_id(Add<QLineEdit>(kIdEdit)),
       m_male(Add<QRadioButton>(kMaleRadio, "Male")),
@@ -239,10 +240,30 @@ void CPatientProfileDlg::OnOK() {
     const bool dateKept = date == m_shownDate;
     if (!dateKept && (!CheckDateLengths() || !CheckDate(month, day, year)))
         return;
-    m_profile.key = std::move(key);
-    m_profile.sex = m_male->isChecked() ? "Male" : m_female->isChecked() ? "Female" : "";
-    m_profile.dob = dateKept ? m_keptDob : MakeBirthDate(month, day, year);
+    const char* sex = m_male->isChecked() ? "Male" : m_female->isChecked() ? "Female" : "";
+    Profile typed{std::move(key), sex, dateKept ? m_keptDob : MakeBirthDate(month, day, year)};
+    if (m_store) {
+        if (const ProfileStored stored = m_store(typed); !stored) {
+            ShowFault(stored.fault.value_or(ProfileFault::Failed), typed.key);
+            return;
+        }
+    }
+    m_profile = std::move(typed);
     EndDialog(IDOK);
+}
+
+void CPatientProfileDlg::ShowFault(ProfileFault fault, const PatientKey& key) {
+    QLineEdit* edit = m_name;
+    switch (fault) {
+        case ProfileFault::NoKey: break;
+        // The ID code tells apart two patients of the same name.
+        case ProfileFault::Duplicate: edit = m_id; break;
+        case ProfileFault::TooLong: edit = key.id.size() > key.name.size() ? m_id : m_name; break;
+        // Nothing typed is at fault: OK tries again from where it was pressed.
+        case ProfileFault::Failed: return;
+    }
+    edit->setFocus();
+    edit->selectAll();
 }
 
 }  // namespace vexo

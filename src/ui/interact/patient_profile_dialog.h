@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -25,7 +26,12 @@ public:
         kFemaleRadio = 1051,
     };
 
-    CPatientProfileDlg(Profile profile, QWidget* parent);
+    // Stores the profile that OK takes. One that it refuses has been told; the dialog stays open
+    // with what was typed, the field at fault focused, for a correction or another try.
+    using Store = std::function<ProfileStored(const Profile&)>;
+
+    // Without `store`, OK takes the profile for the caller.
+    CPatientProfileDlg(Profile profile, QWidget* parent, Store store = {});
 
     // After OK: the date of birth is empty, has an age, or is the one stored, left as it was.
     [[nodiscard]] const Profile& GetProfile() const { return m_profile; }
@@ -46,8 +52,11 @@ private:
     [[nodiscard]] bool CheckDateLengths();
     [[nodiscard]] bool CheckDate(const std::string& month, const std::string& day,
                                  const std::string& year);
+    // Focuses the field to correct for a profile that could not be stored.
+    void ShowFault(ProfileFault fault, const PatientKey& key);
 
     Profile m_profile;
+    Store m_store;
     QLineEdit* m_name;
     QLineEdit* m_id;
     QRadioButton* m_male;

@@ -73,36 +73,49 @@ TEST_F(Patients, EachKeepsTheirOwnListsThroughEveryChange) {
 TEST_F(Patients, ARefusalIsToldAndChangesNothing) {
     AddAnnAndBob();
     const auto before = ReadAll();
-    const auto expectRefusal = [&](bool succeeded, const std::string& message) {
+    const auto expectRefusal = [&](const auto& succeeded, const std::string& message) {
         EXPECT_FALSE(succeeded) << message;
         EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(message));
         EXPECT_EQ(ReadAll(), before) << message;
     };
-    for (const PatientKey& taken : {PatientKey{}, PatientKey{"old, bob", "b2"}}) {
-        expectRefusal(InsertPatient({taken}), "Duplicate entries are not allowed");
-        expectRefusal(ModifyPatient(kAnn, {taken}), "Duplicate entries are not allowed");
-    }
+    const auto expectFault = [&](const ProfileStored& stored, ProfileFault fault,
+                                 const std::string& message) {
+        EXPECT_EQ(stored.fault, fault) << message;
+        expectRefusal(stored, message);
+    };
+    using enum ProfileFault;
+    // The general record's key is no patient's, and not another patient's either.
+    const std::string noKey = "A profile needs a name or an ID code: enter one of them, or both.";
+    expectFault(InsertPatient({}), NoKey, noKey);
+    expectFault(ModifyPatient(kAnn, {{}, "Female", "5/15/1950"}), NoKey, noKey);
+    const PatientKey bobShouted{"old, bob", "b2"};
+    expectFault(InsertPatient({bobShouted}), Duplicate, "Duplicate entries are not allowed");
+    expectFault(ModifyPatient(kAnn, {bobShouted}), Duplicate, "Duplicate entries are not allowed");
     const std::string tooLong = "The name, ID code or list is too long to store.";
     for (const std::size_t length : {505, 600, 40000}) {
-        expectRefusal(InsertPatient({{std::string(length, 'n'), ""}}), tooLong);
-        expectRefusal(ModifyPatient(kAnn, {{"n", std::string(length, 'i')}}), tooLong);
+        expectFault(InsertPatient({{std::string(length, 'n'), ""}}), TooLong, tooLong);
+        expectFault(ModifyPatient(kAnn, {{"n", std::string(length, 'i')}}), TooLong, tooLong);
     }
     expectRefusal(SetDrugs(kAnn, std::vector<DrugId>(5000, "123456")), tooLong);
 
     // The search for this one ends on Bob.
     const PatientKey nobody{"Old, Bob", "B1"};
     expectRefusal(SetDrugs(nobody, {"000009"}), "Database error");
-    expectRefusal(ModifyPatient(nobody, {{"New", ""}}), "Database error");
+    expectFault(ModifyPatient(nobody, {{"New", ""}}), Failed, "Database error");
     expectRefusal(DeletePatient(nobody), "Database error");
 }
 
 TEST_F(Patients, EveryFailedWriteIsToldAndLosesNothing) {
     using enum CFailingWrites::Duration;
     for (const auto duration : {Once, FromThenOn}) {
-        FailEachWrite([] { return InsertPatient({kAnn}); }, duration);
+        FailEachWrite([] { return static_cast<bool>(InsertPatient({kAnn})); }, duration);
         FailEachWrite([] { return SetDrugs(kAnn, {"000001", "000002"}); }, duration);
         FailEachWrite([] { return SetAllergies(kAnn, {"000003"}); }, duration);
-        FailEachWrite([] { return ModifyPatient(kAnn, {kBob, "Male"}); }, duration);
+        FailEachWrite(
+            [] {
+                return static_cast<bool>(ModifyPatient(kAnn, {kBob, "Male"}));
+            },
+            duration);
         FailEachWrite([] { return DeletePatient(kBob); }, duration);
     }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "support/failing_writes.h"
 #include "ui/support/ui_test.h"
 
 namespace vexo {
@@ -176,6 +177,77 @@ TEST_F(ProfileDialog, AStoredDateIsShownAsItsFileMeansItAndKeptUnlessChanged) {
             "Year must be from 1877 to 2027, written with four digits, or with one or two."));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget(), &Control(dialog, ProfileDlg::kYearEdit));
+}
+
+TEST_F(ProfileDialog, AnAddThatFailsKeepsWhatWasTypedUntilItIsCorrected) {
+    ASSERT_TRUE(InsertPatient({kAnn}));
+    struct Case {
+        std::string name;
+        const char* id;
+        bool failingWrites;
+        const char* message;
+        // Focused after the failure: the field to correct, or OK, which tries again.
+        int field;
+        const char* correction;
+        PatientKey stored;
+    };
+    const Case cases[] = {
+        {"",
+         "",
+         false,
+         "A profile needs a name or an ID code: enter one of them, or both.",
+         ProfileDlg::kNameEdit,
+         "Abel, Bo\n",
+         {"Abel, Bo", ""}},
+        {"Young, Ann",
+         "A|1",
+         false,
+         "Duplicate entries are not allowed",
+         ProfileDlg::kIdEdit,
+         "A|2\n",
+         {"Young, Ann", "A|2"}},
+        {std::string(505, 'n'),
+         "",
+         false,
+         "The name, ID code or list is too long to store.",
+         ProfileDlg::kNameEdit,
+         "Long\n",
+         {"Long", ""}},
+        {"Abel, Cy",
+         "C3",
+         true,
+         "Database error: can't close database",
+         IDOK,
+         "\n",
+         {"Abel, Cy", "C3"}},
+    };
+    for (const auto& [name, id, failingWrites, message, field, correction, stored] : cases) {
+        ProfileDlg dialog({}, nullptr, InsertPatient);
+        ShowActive(dialog);
+        Type(name + '\t' + id);
+        Click(dialog, ProfileDlg::kFemaleRadio);
+        TypeDate(dialog, "3/14/1951");
+        std::optional<CFailingWrites> writes;
+        if (failingWrites)
+            writes.emplace(0, CFailingWrites::Duration::FromThenOn);
+        // The same action again fails the same way.
+        for (int tries = 0; tries < 2; ++tries) {
+            Type("\n");
+            EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(message)) << message;
+            EXPECT_TRUE(dialog.isVisible()) << message;
+            EXPECT_EQ(dialog.focusWidget(), &Control(dialog, field)) << message;
+            EXPECT_EQ(Control<QLineEdit>(dialog, ProfileDlg::kNameEdit).text().toStdString(), name);
+            EXPECT_EQ(Control<QLineEdit>(dialog, ProfileDlg::kIdEdit).text(), id);
+            EXPECT_TRUE(Control<QRadioButton>(dialog, ProfileDlg::kFemaleRadio).isChecked());
+            EXPECT_EQ(Control<QLineEdit>(dialog, ProfileDlg::kYearEdit).text(), "1951");
+        }
+        writes.reset();
+
+        Type(correction);
+        EXPECT_EQ(dialog.result(), IDOK) << message;
+        EXPECT_THAT(m_prompter.TakeMessages(), IsEmpty()) << message;
+        EXPECT_EQ(GetPatient(stored), (Patient{{stored, "Female", "3/14/1951"}})) << message;
+    }
 }
 
 }  // namespace
