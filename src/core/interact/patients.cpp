@@ -206,8 +206,8 @@ BirthDate WidenTypedYear(BirthDate birth, const BirthDate& today) {
     return birth;
 }
 
-// A year of one or two digits on the disk comes from a file of the last century, which meant the
-// years 2000 to 2009 by one digit and 1910 to 1999 by two. Since years are written in full, no
+// A year of one or two digits on the disk comes from an older file, which meant 2000 to 2009 by the
+// years below 10 (5 or 05) and 1910 to 1999 by the others. Years are now written in full, so no
 // other file has them.
 int WidenStoredYear(int year) {
     return year + (year < kFirstStoredTwoDigitYear ? kTwentyFirstCentury : kTwentiethCentury);

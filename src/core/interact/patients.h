@@ -56,6 +56,7 @@ enum class ProfileFault {
     Failed,     // the table could not be read or written
 };
 
+// Whether a profile was stored, and if not, why.
 struct ProfileStored {
     [[nodiscard]] explicit operator bool() const { return !fault; }
 
@@ -96,10 +97,10 @@ struct BirthDateFault {
 [[nodiscard]] std::string MakeBirthDate(std::string_view month, std::string_view day,
                                         std::string_view year);
 
-// A stored date of birth is read as the file that holds it means it: a year of one digit is one of
-// 2000 to 2009, a year of two digits one of 1910 to 1999, as older files wrote them. It has an age
-// when it is a day of the calendar on or before today, however long ago; the limits of what may be
-// typed do not take it away.
+// A stored date of birth is read as the file that holds it means it: a year of one or two digits is
+// one of 2000 to 2009 when below 10 (5 or 05), else one of 1910 to 1999, as older files wrote them.
+// It has an age when it is a day of the calendar on or before today, however long ago; the limits
+// of what may be typed do not take it away.
 
 // The stored date with its year in full and no blanks around its parts, when it has an age;
 // otherwise as it stands.
