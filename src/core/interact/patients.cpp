@@ -15,12 +15,24 @@ namespace {
 
 enum Field : std::size_t { kName, kId, kSex, kDob, kDrugs, kAllergies, kFieldCount };
 
+constexpr std::string_view kNoKeyMessage =
+    "A profile needs a name or an ID code: enter one of them, or both.";
 constexpr int kMonthsPerYear = 12;
 constexpr int kTwoDigitYears = 100;
 
 bool Refuse(std::string_view message) {
     GetPrompter().Tell(message);
     return false;
+}
+
+ProfileStored Refuse(ProfileFault fault, std::string_view message) {
+    GetPrompter().Tell(message);
+    return {fault};
+}
+
+// Why the table has just turned a change down.
+ProfileFault GetChangeFault() {
+    return g_dbError == DbError::TooLong ? ProfileFault::TooLong : ProfileFault::Failed;
 }
 
 // For a change that the table has just turned down.
@@ -85,16 +97,20 @@ public:
         return std::nullopt;
     }
 
-    bool IsFree(const PatientKey& key) {
+    // Nullopt when no patient has the key.
+    std::optional<ProfileFault> FindTaken(const PatientKey& key) {
         if (!m_ready)
-            return false;
+            return ProfileFault::Failed;
         DbRecord record;
         const DbResult result = Find(key, record);
         if (result == DbResult::Found)
-            return Refuse("Duplicate entries are not allowed");
-        if (result != DbResult::NotFound)
-            return RefuseChange("Database error");
-        return true;
+            return Refuse(ProfileFault::Duplicate, "Duplicate entries are not allowed").fault;
+        if (result != DbResult::NotFound) {
+            const ProfileFault fault = GetChangeFault();
+            RefuseChange("Database error");
+            return fault;
+        }
+        return std::nullopt;
     }
 
     bool Insert(const DbRecord& record) {
@@ -113,6 +129,9 @@ public:
         return true;
     }
     bool Close() { return m_table.Close(); }
+    ProfileStored Store() {
+        return Close() ? ProfileStored{} : ProfileStored{ProfileFault::Failed};
+    }
 
 private:
     DbResult Find(const PatientKey& key, DbRecord& record) {
@@ -161,6 +180,10 @@ constexpr std::array<std::string_view, 3> kPartNames = {"Month", "Day", "Year"};
 constexpr int kOldestAge = 150;
 constexpr std::size_t kYearDigits = 4;
 constexpr std::size_t kShortYearDigits = 2;
+constexpr int kFirstFourDigitYear = 1000;
+constexpr int kFirstStoredTwoDigitYear = 10;
+constexpr int kTwentiethCentury = 1900;
+constexpr int kTwentyFirstCentury = 2000;
 
 BirthDate GetToday() {
     const std::chrono::year_month_day today = GetClock().Today();
@@ -174,12 +197,20 @@ std::optional<unsigned> ReadDigits(std::string_view text) {
     return ParseNumber<std::uint16_t>(text);
 }
 
-// A year of one or two digits is taken in the century that puts the birth on or before today.
-BirthDate WidenYear(BirthDate birth, const BirthDate& today) {
+// A year of one or two digits typed now is taken in the century that puts the birth on or before
+// today.
+BirthDate WidenTypedYear(BirthDate birth, const BirthDate& today) {
     birth.year += today.year - today.year % kTwoDigitYears;
     if (birth.IsAfter(today))
         birth.year -= kTwoDigitYears;
     return birth;
+}
+
+// A year of one or two digits on the disk comes from an older file, which meant 2000 to 2009 by the
+// years below 10 (5 or 05) and 1910 to 1999 by the others. Years are now written in full, so no
+// other file has them.
+int WidenStoredYear(int year) {
+    return year + (year < kFirstStoredTwoDigitYear ? kTwentyFirstCentury : kTwentiethCentury);
 }
 
 BirthDateFault ReportEmpty(const std::array<std::string_view, 3>& parts) {
@@ -205,14 +236,23 @@ BirthDateFault ReportDay(const BirthDate& birth, unsigned days) {
     return {DatePart::Day, message + '.'};
 }
 
-// The date that the parts make, or what is wrong with it. None of them may be empty; blanks around
-// one, which older files may hold, do not count.
-std::variant<BirthDate, BirthDateFault> ReadBirthDate(std::string_view monthText,
-                                                      std::string_view dayText,
-                                                      std::string_view yearText) {
-    monthText = TrimBlanks(monthText);
-    dayText = TrimBlanks(dayText);
-    yearText = TrimBlanks(yearText);
+// Typed now, or stored on the disk by this program or an older one.
+enum class Written { Typed, Stored };
+
+// What three parts make: no date, a date, or what is wrong with them.
+using BirthDateReading = std::variant<std::monostate, BirthDate, BirthDateFault>;
+
+// Blanks around a part, which older files may hold, do not count. The parts make no date when all
+// are empty, and none may be empty otherwise. A date typed now must be within the years that a
+// patient's can be; one that is stored only a day of the calendar, on or before today.
+BirthDateReading ReadBirthDate(std::array<std::string_view, 3> parts, Written written) {
+    for (std::string_view& part : parts)
+        part = TrimBlanks(part);
+    if (std::ranges::all_of(parts, &std::string_view::empty))
+        return std::monostate{};
+    if (std::ranges::any_of(parts, &std::string_view::empty))
+        return ReportEmpty(parts);
+    const auto& [monthText, dayText, yearText] = parts;
     const std::optional<unsigned> month = ReadDigits(monthText);
     if (!month || *month < 1 || *month > kMonthNames.size())
         return BirthDateFault{DatePart::Month, "Month must be a number from 1 to 12."};
@@ -222,14 +262,20 @@ std::variant<BirthDate, BirthDateFault> ReadBirthDate(std::string_view monthText
     const std::optional<unsigned> day = ReadDigits(dayText);
     BirthDate birth{static_cast<int>(year.value_or(0)), *month, day.value_or(1)};
     const bool shortYear = yearText.size() <= kShortYearDigits;
-    if (shortYear)
-        birth = WidenYear(birth, today);
+    bool readable = year && (shortYear || yearText.size() == kYearDigits);
+    if (readable && shortYear && written == Written::Typed)
+        birth = WidenTypedYear(birth, today);
+    else if (readable && shortYear)
+        birth.year = WidenStoredYear(birth.year);
+    else if (readable && written == Written::Stored)
+        readable = birth.year >= kFirstFourDigitYear;
     const int oldest = today.year - kOldestAge;
-    if (!year || (!shortYear && yearText.size() != kYearDigits) || birth.year < oldest ||
-        birth.year > today.year)
-        return BirthDateFault{DatePart::Year, "Year must be from " + std::to_string(oldest) +
-                                                  " to " + std::to_string(today.year) +
-                                                  ", written with four digits or two."};
+    if (!readable ||
+        (written == Written::Typed && (birth.year < oldest || birth.year > today.year)))
+        return BirthDateFault{DatePart::Year,
+                              "Year must be from " + std::to_string(oldest) + " to " +
+                                  std::to_string(today.year) +
+                                  ", written with four digits, or with one or two."};
 
     const unsigned days{std::chrono::year_month_day_last(std::chrono::year(birth.year) /
                                                          std::chrono::month(birth.month) /
@@ -240,6 +286,20 @@ std::variant<BirthDate, BirthDateFault> ReadBirthDate(std::string_view monthText
     if (birth.IsAfter(today))
         return BirthDateFault{DatePart::Year, "The date of birth is later than today."};
     return birth;
+}
+
+std::optional<BirthDate> ReadStoredBirthDate(std::string_view dob) {
+    const std::vector<std::string_view> parts = Split(dob, '/');
+    if (parts.size() != 3)
+        return std::nullopt;
+    const BirthDateReading date = ReadBirthDate({parts[0], parts[1], parts[2]}, Written::Stored);
+    if (const auto* birth = std::get_if<BirthDate>(&date))
+        return *birth;
+    return std::nullopt;
+}
+
+std::string JoinBirthDate(std::string_view month, std::string_view day, std::string_view year) {
+    return std::string(month).append("/").append(day).append("/").append(year);
 }
 
 }  // namespace
@@ -274,24 +334,31 @@ std::optional<Patient> GetPatient(const PatientKey& key) {
                    SplitIds(fields[kAllergies])};
 }
 
-bool InsertPatient(const Profile& profile) {
+ProfileStored InsertPatient(const Profile& profile) {
+    if (profile.key.IsGeneral())
+        return Refuse(ProfileFault::NoKey, kNoKeyMessage);
     DbRecord record(kFieldCount);
     PutProfile(record, profile);
     CPatientRecords records;
-    return records.IsFree(profile.key) && records.Insert(record) && records.Close();
+    if (const std::optional<ProfileFault> taken = records.FindTaken(profile.key))
+        return {taken};
+    return records.Insert(record) ? records.Store() : ProfileStored{GetChangeFault()};
 }
 
-bool ModifyPatient(const PatientKey& key, const Profile& profile) {
+ProfileStored ModifyPatient(const PatientKey& key, const Profile& profile) {
+    if (profile.key.IsGeneral())
+        return Refuse(ProfileFault::NoKey, kNoKeyMessage);
     CPatientRecords records;
     const bool sameKey =
         EqualsNoCase(key.name, profile.key.name) && EqualsNoCase(key.id, profile.key.id);
-    if (!sameKey && !records.IsFree(profile.key))
-        return false;
+    if (const std::optional<ProfileFault> taken =
+            sameKey ? std::nullopt : records.FindTaken(profile.key))
+        return {taken};
     std::optional<DbRecord> record = records.Read(key);
     if (!record)
-        return false;
+        return {ProfileFault::Failed};
     PutProfile(*record, profile);
-    return records.Modify(*record) && records.Close();
+    return records.Modify(*record) ? records.Store() : ProfileStored{GetChangeFault()};
 }
 
 bool DeletePatient(const PatientKey& key) {
@@ -309,33 +376,31 @@ bool SetAllergies(const PatientKey& key, const std::vector<DrugId>& allergies) {
 
 std::optional<BirthDateFault> CheckBirthDate(std::string_view month, std::string_view day,
                                              std::string_view year) {
-    const std::array<std::string_view, 3> parts{month, day, year};
-    if (std::ranges::all_of(parts, &std::string_view::empty))
-        return std::nullopt;
-    if (std::ranges::any_of(parts, &std::string_view::empty))
-        return ReportEmpty(parts);
-    std::variant<BirthDate, BirthDateFault> date = ReadBirthDate(month, day, year);
+    BirthDateReading date = ReadBirthDate({month, day, year}, Written::Typed);
     if (auto* fault = std::get_if<BirthDateFault>(&date))
         return std::move(*fault);
     return std::nullopt;
 }
 
 std::string MakeBirthDate(std::string_view month, std::string_view day, std::string_view year) {
-    if (month.empty() && day.empty() && year.empty())
+    const BirthDateReading date = ReadBirthDate({month, day, year}, Written::Typed);
+    if (std::holds_alternative<std::monostate>(date))
         return "";
-    const std::variant<BirthDate, BirthDateFault> date = ReadBirthDate(month, day, year);
-    const auto* birth = std::get_if<BirthDate>(&date);
-    const std::string fullYear = birth ? std::to_string(birth->year) : std::string(year);
-    return std::string(month).append("/").append(day).append("/").append(fullYear);
+    if (const auto* birth = std::get_if<BirthDate>(&date))
+        return JoinBirthDate(TrimBlanks(month), TrimBlanks(day), std::to_string(birth->year));
+    return JoinBirthDate(month, day, year);
+}
+
+std::string GetFullBirthDate(std::string_view dob) {
+    const std::optional<BirthDate> birth = ReadStoredBirthDate(dob);
+    if (!birth)
+        return std::string(dob);
+    const std::vector<std::string_view> parts = Split(dob, '/');
+    return JoinBirthDate(TrimBlanks(parts[0]), TrimBlanks(parts[1]), std::to_string(birth->year));
 }
 
 std::optional<std::string> GetAgeText(std::string_view dob) {
-    const std::vector<std::string_view> parts = Split(dob, '/');
-    if (parts.size() != 3)
-        return std::nullopt;
-    const std::variant<BirthDate, BirthDateFault> date =
-        ReadBirthDate(parts[0], parts[1], parts[2]);
-    const auto* birth = std::get_if<BirthDate>(&date);
+    const std::optional<BirthDate> birth = ReadStoredBirthDate(dob);
     if (!birth)
         return std::nullopt;
     const BirthDate today = GetToday();

@@ -48,9 +48,24 @@ enum class PatientOrder { ById, ByName };
 
 [[nodiscard]] std::optional<Patient> GetPatient(const PatientKey& key);
 
-[[nodiscard]] bool InsertPatient(const Profile& profile);
+// What kept a profile from being stored; the user has been told.
+enum class ProfileFault {
+    NoKey,      // neither a name nor an ID code, which is the general record's key
+    Duplicate,  // another patient's name and ID code
+    TooLong,    // the name or the ID code
+    Failed,     // the table could not be read or written
+};
+
+// Whether a profile was stored, and if not, why.
+struct ProfileStored {
+    [[nodiscard]] explicit operator bool() const { return !fault; }
+
+    std::optional<ProfileFault> fault{};
+};
+
+[[nodiscard]] ProfileStored InsertPatient(const Profile& profile);
 // The patient's lists stay.
-[[nodiscard]] bool ModifyPatient(const PatientKey& key, const Profile& profile);
+[[nodiscard]] ProfileStored ModifyPatient(const PatientKey& key, const Profile& profile);
 [[nodiscard]] bool DeletePatient(const PatientKey& key);
 
 [[nodiscard]] bool SetDrugs(const PatientKey& key, const std::vector<DrugId>& drugs);
@@ -66,9 +81,9 @@ struct BirthDateFault {
     std::string message;
 };
 
-// A date of birth has an age when it is a day of the calendar (29 February in leap years only), on
-// or before today, in a year from 150 years before this one. The year has four digits, or one or
-// two for a year of the last hundred.
+// A date of birth typed now is taken when it is a day of the calendar (29 February in leap years
+// only), on or before today, in a year from 150 years before this one. The year has four digits,
+// or one or two for a year of the last hundred.
 //
 // Nullopt when the three parts, as typed, make such a date, or are all empty (no date).
 [[nodiscard]] std::optional<BirthDateFault> CheckBirthDate(std::string_view month,
@@ -82,8 +97,16 @@ struct BirthDateFault {
 [[nodiscard]] std::string MakeBirthDate(std::string_view month, std::string_view day,
                                         std::string_view year);
 
-// Today's age, as "47 years 11 months"; nullopt for a stored date that CheckBirthDate would
-// refuse.
+// A stored date of birth is read as the file that holds it means it: a year of one or two digits is
+// one of 2000 to 2009 when below 10 (5 or 05), else one of 1910 to 1999, as older files wrote them.
+// It has an age when it is a day of the calendar on or before today, however long ago; the limits
+// of what may be typed do not take it away.
+
+// The stored date with its year in full and no blanks around its parts, when it has an age;
+// otherwise as it stands.
+[[nodiscard]] std::string GetFullBirthDate(std::string_view dob);
+
+// Today's age, as "47 years 11 months"; nullopt for a stored date that has none.
 [[nodiscard]] std::optional<std::string> GetAgeText(std::string_view dob);
 
 }  // namespace vexo

@@ -127,8 +127,8 @@ void CInteractionToolDlg::ShowProfileValues() {
 }
 
 void CInteractionToolDlg::OnAddProfile() {
-    CPatientProfileDlg dialog({}, this);
-    if (dialog.DoModal() != IDOK || !InsertPatient(dialog.GetProfile()))
+    CPatientProfileDlg dialog({}, this, InsertPatient);
+    if (dialog.DoModal() != IDOK)
         return;
     m_patients.push_back(dialog.GetProfile().key);
     ShowPatients(m_patients.back());
@@ -140,10 +140,8 @@ void CInteractionToolDlg::OnModifyProfile() {
     const std::optional<Patient> patient = GetPatient(key);
     if (!patient)
         return;
-    CPatientProfileDlg dialog(patient->profile, this);
-    // Emptying both name and ID code is no change: that key is the general record's.
-    if (dialog.DoModal() != IDOK || dialog.GetProfile().key.IsGeneral() ||
-        !ModifyPatient(key, dialog.GetProfile()))
+    CPatientProfileDlg dialog(patient->profile, this, std::bind_front(ModifyPatient, key));
+    if (dialog.DoModal() != IDOK)
         return;
     std::ranges::replace(m_patients, key, dialog.GetProfile().key);
     ShowPatients(dialog.GetProfile().key);

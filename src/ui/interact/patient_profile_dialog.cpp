@@ -4,7 +4,6 @@
 
 #include <QFormLayout>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QValidator>
 
 #include "platform/ascii.h"
@@ -19,47 +18,55 @@ constexpr int kDateMargin = 3;
 constexpr int kNameWidth = 240;
 // What an edit is wider than its placeholder, in pixels.
 constexpr int kPlaceholderMargin = 12;
-const std::array<QString, 3> kDatePartNames = {"Month", "Day", "Year"};
-// Between the parts of a date as people write it.
-const QString kDateSeparators = "/-. ";
+const std::array<QString, CDateTyping::kParts> kDatePartNames = {"Month", "Day", "Year"};
+constexpr char16_t kLastAscii = 0x7F;
 
-bool IsDateSeparator(QChar c) {
-    return kDateSeparators.contains(c);
+bool IsAscii(QChar c) {
+    return c.unicode() <= kLastAscii;
 }
 
-// A date as it comes from elsewhere, " 03 / 14 / 1951\n", as it would have been typed.
-QString TidyPastedDate(const QString& text) {
-    static const QRegularExpression blanksAroundSeparator(" ?([/.-]) ?");
-    return text.simplified().replace(blanksAroundSeparator, "\\1");
-}
-
-// Digits, and separators enough to reach the last part of the date from this one. Text that does
-// not fit only for its blanks, as a date pasted from elsewhere, is taken tidied.
+// What the typing allows a part of the date to hold; text that it tidies is taken tidied.
 class CDatePartValidator final : public QValidator {
 public:
-    CDatePartValidator(qsizetype partsAfter, QObject* parent)
-        : QValidator(parent), m_partsAfter(partsAfter) {}
+    CDatePartValidator(CDateTyping::Place part, QObject* parent)
+        : QValidator(parent), m_part(part) {}
 
     State validate(QString& input, int& position) const override {
-        if (Fits(input))
-            return Acceptable;
-        if (QString tidy = TidyPastedDate(input); Fits(tidy)) {
-            input = std::move(tidy);
-            position = static_cast<int>(input.size());
-            return Acceptable;
+        // A blank pasted from elsewhere is any of Unicode's; no other character of it has a place.
+        QString plain = input;
+        for (QChar& c : plain) {
+            if (c.isSpace())
+                c = ' ';
         }
-        return Invalid;
+        if (!std::ranges::all_of(plain, IsAscii))
+            return Invalid;
+        const std::optional<std::string> fitted = CDateTyping::Fit(m_part, plain.toStdString());
+        if (!fitted)
+            return Invalid;
+        if (const QString tidy = QString::fromLatin1(*fitted); tidy != input) {
+            input = tidy;
+            position = static_cast<int>(input.size());
+        }
+        return Acceptable;
     }
 
 private:
-    [[nodiscard]] bool Fits(const QString& input) const {
-        const bool typable = std::ranges::all_of(
-            input, [](QChar c) { return (c >= '0' && c <= '9') || IsDateSeparator(c); });
-        return typable && std::ranges::count_if(input, IsDateSeparator) <= m_partsAfter;
-    }
-
-    qsizetype m_partsAfter;
+    CDateTyping::Place m_part;
 };
+
+CDateTyping::Key KeyOf(const QKeyEvent& key) {
+    using enum CDateTyping::Key;
+    const bool plain = key.modifiers() == Qt::NoModifier;
+    if (plain && key.key() == Qt::Key_Tab)
+        return Tab;
+    if (plain && key.key() == Qt::Key_Backspace)
+        return Backspace;
+    const QString text = key.text();
+    if (text.size() == 1 && IsAscii(text.front()) &&
+        CDateTyping::IsSeparator(text.front().toLatin1()))
+        return Separator;
+    return Other;
+}
 
 // The text typed; one that does not fit the code page is told, and its edit gets the focus.
 bool TakeText(QLineEdit& edit, std::string& text) {
@@ -71,49 +78,47 @@ bool TakeText(QLineEdit& edit, std::string& text) {
     return ansi.has_value();
 }
 
-bool IsSwallowedAfterMovingOn(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Tab && key.modifiers() == Qt::NoModifier)
-        return true;
-    return key.text().size() == 1 && IsDateSeparator(key.text().front());
-}
-
 }  // namespace
 
-CPatientProfileDlg::CPatientProfileDlg(Profile profile, QWidget* parent)
+CPatientProfileDlg::CPatientProfileDlg(Profile profile, QWidget* parent, Store store)
     : CDialog("Patient profile", parent),
       m_profile(std::move(profile)),
+      m_store(std::move(store)),
       m_name(Add<QLineEdit>(kNameEdit)),
       m_id(Add<QLineEdit>(kIdEdit)),
       m_male(Add<QRadioButton>(kMaleRadio, "Male")),
       m_female(Add<QRadioButton>(kFemaleRadio, "Female")),
-      m_date{{{Add<QLineEdit>(kMonthEdit), 2},
-              {Add<QLineEdit>(kDayEdit), 2},
-              {Add<QLineEdit>(kYearEdit), 4}}},
+      m_date{Add<QLineEdit>(kMonthEdit), Add<QLineEdit>(kDayEdit), Add<QLineEdit>(kYearEdit)},
       m_ok(AddOkButton()) {
     const auto& [month, day, year] = m_date;
     auto* names = new QFormLayout;
     names->addRow("Patient name (last, first):", m_name);
     names->addRow("ID code (optional):", m_id);
     QGroupBox* sex = AddGroup("Sex", Row({m_male, m_female}));
-    QGroupBox* birth =
-        AddGroup("Date of birth (mm-dd-yyyy)",
-                 Row({month.edit, AddLabel("--"), day.edit, AddLabel("--"), year.edit, kStretch}));
+    QGroupBox* birth = AddGroup("Date of birth (mm-dd-yyyy)",
+                                Row({month, AddLabel("--"), day, AddLabel("--"), year, kStretch}));
     setLayout(
         Column({names, Row({sex, birth}), kStretch, Row({kStretch, m_ok, AddCancelButton()})}));
     SetHelpContext(HelpContext::InteractionTool);
 
     m_name->setMinimumWidth(kNameWidth);
     for (std::size_t part = 0; part < m_date.size(); ++part) {
-        const auto& [edit, length] = m_date[part];
+        QLineEdit* edit = m_date[part];
+        const auto place = static_cast<Place>(part);
         // Messages about the date name its parts so.
         edit->setPlaceholderText(kDatePartNames.at(part));
+        const auto length = static_cast<int>(CDateTyping::kLengths.at(part));
         const int digits = fontMetrics().horizontalAdvance('0') * (length + kDateMargin);
         edit->setFixedWidth(std::max(
             digits, fontMetrics().horizontalAdvance(kDatePartNames.at(part)) + kPlaceholderMargin));
-        edit->setValidator(new CDatePartValidator(std::ssize(m_date) - 1 - part, edit));
+        edit->setValidator(new CDatePartValidator(place, edit));
         edit->installEventFilter(this);
+        // What the edit holds now: the change told may have been overtaken by one that the typing
+        // made while it was told as edited.
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, place, edit] { m_typing.Put(place, edit->text().toStdString()); });
         connect(edit, &QLineEdit::textEdited, this,
-                [this, part](const QString& text) { OnDateEdited(part, text); });
+                [this, place](const QString& text) { OnDateEdited(place, text); });
     }
     m_ok->installEventFilter(this);
     ShowProfile();
@@ -124,106 +129,87 @@ void CPatientProfileDlg::ShowProfile() {
     m_id->setText(ToQString(m_profile.key.id));
     m_male->setChecked(m_profile.sex.starts_with('M'));
     m_female->setChecked(m_profile.sex.starts_with('F'));
-    const std::vector<std::string_view> parts = Split(m_profile.dob, '/');
+    // A year of the last century that an older file wrote with two digits is shown as the file
+    // means it, and stored so if kept.
+    m_keptDob = GetFullBirthDate(m_profile.dob);
+    const std::vector<std::string_view> parts = Split(m_keptDob, '/');
     for (std::size_t i = 0; i < std::min(parts.size(), m_date.size()); ++i)
-        m_date[i].edit->setText(ToQString(parts[i]));
+        m_shownDate[i] = parts[i];
+    for (std::size_t i = 0; i < m_date.size(); ++i)
+        m_date[i]->setText(ToQString(m_shownDate[i]));
     m_name->setFocus();
     m_name->selectAll();
 }
 
+CDateTyping::Place CPatientProfileDlg::PlaceOf(const QObject* control) const {
+    if (control == m_ok)
+        return Place::After;
+    const auto found = std::ranges::find(m_date, control);
+    return found == m_date.end() ? Place::Elsewhere : static_cast<Place>(found - m_date.begin());
+}
+
 bool CPatientProfileDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && StepBack(watched, *static_cast<QKeyEvent*>(event)))
-        return true;
-    if (watched != m_movedTo || !m_movedTo)
-        return CDialog::eventFilter(watched, event);
+    const Place place = PlaceOf(watched);
     switch (event->type()) {
         case QEvent::KeyPress:
-            m_movedTo = nullptr;
-            if (IsSwallowedAfterMovingOn(*static_cast<QKeyEvent*>(event)))
+            if (m_typing.Press(place, KeyOf(*static_cast<QKeyEvent*>(event)))) {
+                FollowTyping();
                 return true;
+            }
             break;
-        case QEvent::FocusOut:
-        case QEvent::MouseButtonPress: m_movedTo = nullptr; break;
+        case QEvent::FocusIn: m_typing.Reach(place); break;
+        case QEvent::FocusOut: {
+            // A message over the dialog takes the keyboard only while it is shown.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_typing.Leave(place);
+            break;
+        }
+        case QEvent::MouseButtonPress: m_typing.Click(place); break;
         default: break;
     }
     return CDialog::eventFilter(watched, event);
 }
 
-bool CPatientProfileDlg::StepBack(QObject* watched, const QKeyEvent& key) {
-    if (key.key() != Qt::Key_Backspace || key.modifiers() != Qt::NoModifier)
-        return false;
-    // The part before the one that Backspace is pressed in, when there is nothing left to delete.
-    QLineEdit* previous = nullptr;
-    if (watched == m_ok && m_movedTo == m_ok)
-        previous = m_date.back().edit;
-    for (std::size_t part = 1; part < m_date.size(); ++part) {
-        if (watched == m_date[part].edit && m_date[part].edit->text().isEmpty())
-            previous = m_date[part - 1].edit;
-    }
-    if (!previous)
-        return false;
-    // Only over the separator, as in a date written on one line: pressed once too often, Backspace
-    // costs no digit.
-    m_movedTo = nullptr;
-    previous->setFocus(Qt::OtherFocusReason);
-    previous->end(false);
-    return true;
+void CPatientProfileDlg::OnDateEdited(Place part, const QString& text) {
+    m_typing.Edit(part, text.toStdString());
+    FollowTyping();
+    static_cast<void>(CheckDateLengths());
 }
 
-void CPatientProfileDlg::OnDateEdited(std::size_t part, const QString& text) {
-    if (std::ranges::any_of(text, IsDateSeparator))
-        SpreadDate(part, text);
-    else if (CheckDateLengths())
-        MoveOnWhenFull(part);
-}
-
-void CPatientProfileDlg::SpreadDate(std::size_t part, const QString& text) {
-    QStringList pieces{""};
-    for (const QChar c : text) {
-        if (IsDateSeparator(c))
-            pieces.append("");
-        else
-            pieces.back().append(c);
+void CPatientProfileDlg::FollowTyping() {
+    for (std::size_t part = 0; part < m_date.size(); ++part) {
+        const QString text = QString::fromStdString(m_typing.GetParts()[part]);
+        if (m_date[part]->text() != text)
+            m_date[part]->setText(text);
     }
-    // The validator allows no more pieces than there are parts.
-    const std::size_t last =
-        std::min(part + static_cast<std::size_t>(pieces.size()) - 1, m_date.size() - 1);
-    for (std::size_t i = part; i <= last; ++i) {
-        // What follows the last separator typed is still to come.
-        if (i < last || !pieces[static_cast<qsizetype>(i - part)].isEmpty())
-            m_date[i].edit->setText(pieces[static_cast<qsizetype>(i - part)]);
-    }
-    QLineEdit& reached = *m_date[last].edit;
-    if (pieces.back().isEmpty()) {
-        reached.setFocus(Qt::TabFocusReason);
-        reached.selectAll();
-    } else {
-        reached.setFocus(Qt::OtherFocusReason);
-        reached.end(false);
-    }
-    if (CheckDateLengths() && !pieces.back().isEmpty())
-        MoveOnWhenFull(last);
-}
-
-void CPatientProfileDlg::MoveOnWhenFull(std::size_t part) {
-    if (m_date[part].edit->text().size() != m_date[part].length)
+    if (!m_typing.HasMoved())
         return;
-    QWidget* next = m_ok;
-    if (part + 1 < m_date.size())
-        next = m_date[part + 1].edit;
-    next->setFocus(Qt::TabFocusReason);
-    m_movedTo = next;
+    const Place place = m_typing.GetPlace();
+    if (place == Place::After) {
+        m_ok->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (place == Place::Elsewhere)
+        return;
+    QLineEdit& edit = *m_date.at(static_cast<std::size_t>(place));
+    edit.setFocus(Qt::OtherFocusReason);
+    if (m_typing.GetArrival() == CDateTyping::Arrival::Selected)
+        edit.selectAll();
+    else
+        edit.end(false);
 }
 
 bool CPatientProfileDlg::CheckDateLengths() {
-    const auto tooLong = std::ranges::find_if(
-        m_date, [](const DateEdit& part) { return part.edit->text().size() > part.length; });
-    if (tooLong == m_date.end())
+    const std::optional<Place> overlong = m_typing.GetOverlong();
+    if (!overlong)
         return true;
-    GetPrompter().Tell("Please enter no more than " + std::to_string(tooLong->length) +
-                       " characters.");
-    tooLong->edit->setFocus();
-    tooLong->edit->selectAll();
+    GetPrompter().Tell(
+        "Please enter no more than " +
+        std::to_string(CDateTyping::kLengths.at(static_cast<std::size_t>(*overlong))) +
+        " characters.");
+    m_typing.GoToOverlong();
+    FollowTyping();
     return false;
 }
 
@@ -233,7 +219,7 @@ bool CPatientProfileDlg::CheckDate(const std::string& month, const std::string& 
     if (!fault)
         return true;
     GetPrompter().Tell(fault->message);
-    QLineEdit& edit = *m_date.at(static_cast<std::size_t>(fault->part)).edit;
+    QLineEdit& edit = *m_date.at(static_cast<std::size_t>(fault->part));
     edit.setFocus();
     edit.selectAll();
     return false;
@@ -241,17 +227,43 @@ bool CPatientProfileDlg::CheckDate(const std::string& month, const std::string& 
 
 void CPatientProfileDlg::OnOK() {
     PatientKey key;
-    std::string month;
-    std::string day;
-    std::string year;
-    if (!CheckDateLengths() || !TakeText(*m_name, key.name) || !TakeText(*m_id, key.id) ||
-        !TakeText(*m_date[0].edit, month) || !TakeText(*m_date[1].edit, day) ||
-        !TakeText(*m_date[2].edit, year) || !CheckDate(month, day, year))
+    std::array<std::string, CDateTyping::kParts> date;
+    if (!TakeText(*m_name, key.name) || !TakeText(*m_id, key.id))
         return;
-    m_profile.key = std::move(key);
-    m_profile.sex = m_male->isChecked() ? "Male" : m_female->isChecked() ? "Female" : "";
-    m_profile.dob = MakeBirthDate(month, day, year);
+    for (std::size_t part = 0; part < date.size(); ++part) {
+        if (!TakeText(*m_date[part], date[part]))
+            return;
+    }
+    const auto& [month, day, year] = date;
+    // A date left as it was shown is kept as it was stored, though it need not be one that could be
+    // typed today: a patient of the file's may be older than any typed, or its date damaged.
+    const bool dateKept = date == m_shownDate;
+    if (!dateKept && (!CheckDateLengths() || !CheckDate(month, day, year)))
+        return;
+    const char* sex = m_male->isChecked() ? "Male" : m_female->isChecked() ? "Female" : "";
+    Profile typed{std::move(key), sex, dateKept ? m_keptDob : MakeBirthDate(month, day, year)};
+    if (m_store) {
+        if (const ProfileStored stored = m_store(typed); !stored) {
+            ShowFault(stored.fault.value_or(ProfileFault::Failed), typed.key);
+            return;
+        }
+    }
+    m_profile = std::move(typed);
     EndDialog(IDOK);
+}
+
+void CPatientProfileDlg::ShowFault(ProfileFault fault, const PatientKey& key) {
+    QLineEdit* edit = m_name;
+    switch (fault) {
+        case ProfileFault::NoKey: break;
+        // The ID code tells apart two patients of the same name.
+        case ProfileFault::Duplicate: edit = m_id; break;
+        case ProfileFault::TooLong: edit = key.id.size() > key.name.size() ? m_id : m_name; break;
+        // Nothing typed is at fault: OK tries again from where it was pressed.
+        case ProfileFault::Failed: return;
+    }
+    edit->setFocus();
+    edit->selectAll();
 }
 
 }  // namespace vexo

@@ -73,36 +73,49 @@ TEST_F(Patients, EachKeepsTheirOwnListsThroughEveryChange) {
 TEST_F(Patients, ARefusalIsToldAndChangesNothing) {
     AddAnnAndBob();
     const auto before = ReadAll();
-    const auto expectRefusal = [&](bool succeeded, const std::string& message) {
+    const auto expectRefusal = [&](const auto& succeeded, const std::string& message) {
         EXPECT_FALSE(succeeded) << message;
         EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(message));
         EXPECT_EQ(ReadAll(), before) << message;
     };
-    for (const PatientKey& taken : {PatientKey{}, PatientKey{"old, bob", "b2"}}) {
-        expectRefusal(InsertPatient({taken}), "Duplicate entries are not allowed");
-        expectRefusal(ModifyPatient(kAnn, {taken}), "Duplicate entries are not allowed");
-    }
+    const auto expectFault = [&](const ProfileStored& stored, ProfileFault fault,
+                                 const std::string& message) {
+        EXPECT_EQ(stored.fault, fault) << message;
+        expectRefusal(stored, message);
+    };
+    using enum ProfileFault;
+    // The general record's key is no patient's, and not another patient's either.
+    const std::string noKey = "A profile needs a name or an ID code: enter one of them, or both.";
+    expectFault(InsertPatient({}), NoKey, noKey);
+    expectFault(ModifyPatient(kAnn, {{}, "Female", "5/15/1950"}), NoKey, noKey);
+    const PatientKey bobShouted{"old, bob", "b2"};
+    expectFault(InsertPatient({bobShouted}), Duplicate, "Duplicate entries are not allowed");
+    expectFault(ModifyPatient(kAnn, {bobShouted}), Duplicate, "Duplicate entries are not allowed");
     const std::string tooLong = "The name, ID code or list is too long to store.";
     for (const std::size_t length : {505, 600, 40000}) {
-        expectRefusal(InsertPatient({{std::string(length, 'n'), ""}}), tooLong);
-        expectRefusal(ModifyPatient(kAnn, {{"n", std::string(length, 'i')}}), tooLong);
+        expectFault(InsertPatient({{std::string(length, 'n'), ""}}), TooLong, tooLong);
+        expectFault(ModifyPatient(kAnn, {{"n", std::string(length, 'i')}}), TooLong, tooLong);
     }
     expectRefusal(SetDrugs(kAnn, std::vector<DrugId>(5000, "123456")), tooLong);
 
     // The search for this one ends on Bob.
     const PatientKey nobody{"Old, Bob", "B1"};
     expectRefusal(SetDrugs(nobody, {"000009"}), "Database error");
-    expectRefusal(ModifyPatient(nobody, {{"New", ""}}), "Database error");
+    expectFault(ModifyPatient(nobody, {{"New", ""}}), Failed, "Database error");
     expectRefusal(DeletePatient(nobody), "Database error");
 }
 
 TEST_F(Patients, EveryFailedWriteIsToldAndLosesNothing) {
     using enum CFailingWrites::Duration;
     for (const auto duration : {Once, FromThenOn}) {
-        FailEachWrite([] { return InsertPatient({kAnn}); }, duration);
+        FailEachWrite([] { return static_cast<bool>(InsertPatient({kAnn})); }, duration);
         FailEachWrite([] { return SetDrugs(kAnn, {"000001", "000002"}); }, duration);
         FailEachWrite([] { return SetAllergies(kAnn, {"000003"}); }, duration);
-        FailEachWrite([] { return ModifyPatient(kAnn, {kBob, "Male"}); }, duration);
+        FailEachWrite(
+            [] {
+                return static_cast<bool>(ModifyPatient(kAnn, {kBob, "Male"}));
+            },
+            duration);
         FailEachWrite([] { return DeletePatient(kBob); }, duration);
     }
 }
@@ -148,7 +161,7 @@ TEST_F(Patients, AgeCountsWholeMonths) {
 TEST_F(Patients, ABirthDateIsNeverAfterToday) {
     m_clock.today = std::chrono::year(2026) / 6 / 15;
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"1/1/15", "11 years 5 months"},   {"6/15/26", "0 years 0 months"},
+        {"1/1/15", "111 years 5 months"},  {"6/15/26", "100 years 0 months"},
         {"6/16/26", "99 years 11 months"}, {"7/1/26", "99 years 11 months"},
         {"1/1/5", "21 years 5 months"},    {"1/1/00", "26 years 5 months"},
         {"6/15/2026", "0 years 0 months"}, {"6/16/2026", std::nullopt},
@@ -158,7 +171,7 @@ TEST_F(Patients, ABirthDateIsNeverAfterToday) {
         EXPECT_EQ(GetAgeText(dob), age) << dob;
 
     m_clock.today = std::chrono::year(1998) / 5 / 14;
-    EXPECT_EQ(GetAgeText("1/1/05"), "93 years 4 months") << "the turn of the century";
+    EXPECT_EQ(GetAgeText("1/1/05"), std::nullopt) << "a file's 05 is 2005";
     EXPECT_EQ(GetAgeText("1/1/97"), "1 years 4 months");
 }
 
@@ -180,7 +193,7 @@ TEST_F(Patients, OnlyADayOfTheCalendarHasAnAge) {
         {"2/29/00", "26 years 3 months"},  // 2000 is a leap year, 1900 is not
         {"2/29/1900", std::nullopt},
         {"1/1/1876", "150 years 5 months"},
-        {"1/1/1875", std::nullopt},
+        {"1/1/1875", "151 years 5 months"},
         {"1/1/195", std::nullopt},
         {"1/1/0195", std::nullopt},
         {"1/1/19510", std::nullopt},
@@ -199,7 +212,8 @@ TEST_F(Patients, OnlyADayOfTheCalendarHasAnAge) {
 TEST_F(Patients, ARefusedDateOfBirthNamesThePartToCorrect) {
     m_clock.today = std::chrono::year(2026) / 6 / 15;
     using enum DatePart;
-    const std::string range = "Year must be from 1876 to 2026, written with four digits or two.";
+    const std::string range =
+        "Year must be from 1876 to 2026, written with four digits, or with one or two.";
     struct Case {
         std::array<const char*, 3> typed;
         std::optional<BirthDateFault> fault;
@@ -225,8 +239,9 @@ TEST_F(Patients, ARefusedDateOfBirthNamesThePartToCorrect) {
     for (const auto& [typed, fault] : cases) {
         const auto& [month, day, year] = typed;
         EXPECT_EQ(CheckBirthDate(month, day, year), fault) << month << '/' << day << '/' << year;
-        const std::string dob = std::string(month) + '/' + day + '/' + year;
-        EXPECT_EQ(GetAgeText(dob).has_value(), !fault && !dob.starts_with("//")) << dob;
+        if (!fault && *month) {
+            EXPECT_TRUE(GetAgeText(MakeBirthDate(month, day, year))) << month << '/' << day;
+        }
     }
 }
 
@@ -259,6 +274,49 @@ TEST_F(Patients, AYearTypedShortIsStoredWithTheCenturyThatItWasReadIn) {
     m_clock.today = std::chrono::year(2027) / 1 / 2;
     for (const std::string& dob : stored)
         EXPECT_EQ(GetAgeText(dob), "100 years 0 months") << dob;
+}
+
+TEST_F(Patients, AStoredYearKeepsTheMeaningOfItsFile) {
+    using namespace std::chrono;
+    constexpr year_month_day kDecember = year(2026) / 12 / 29;
+    constexpr year_month_day kJanuary = year(2027) / 1 / 2;
+    struct Case {
+        year_month_day today;
+        const char* stored;
+        const char* full;
+        const char* age;
+    };
+    const Case cases[] = {
+        {kDecember, "3/14/15", "3/14/1915", "111 years 9 months"},
+        {kDecember, "01/05/26", "01/05/1926", "100 years 11 months"},
+        {kDecember, "12/31/26", "12/31/1926", "99 years 11 months"},
+        {kJanuary, "12/31/26", "12/31/1926", "100 years 0 months"},
+        {kDecember, "1/1/5", "1/1/2005", "21 years 11 months"},
+        {kDecember, "1/1/09", "1/1/2009", "17 years 11 months"},
+        {kDecember, "1/1/10", "1/1/1910", "116 years 11 months"},
+        {kDecember, "2/29/00", "2/29/2000", "26 years 10 months"},
+        {kDecember, " 3/ 14 /99 ", "3/14/1999", "27 years 9 months"},
+        {kDecember, "03/14/1951", "03/14/1951", "75 years 9 months"},
+        // Older than any date typed now may be, it keeps its age year after year.
+        {kDecember, "01/01/1876", "01/01/1876", "150 years 11 months"},
+        {kJanuary, "01/01/1876", "01/01/1876", "151 years 0 months"},
+        {kJanuary, "06/30/1850", "06/30/1850", "176 years 6 months"},
+        // No day of the calendar, or later than today: left as it stands.
+        {year(1998) / 5 / 14, "1/1/05", "1/1/05", nullptr},
+        {kDecember, "2/29/23", "2/29/23", nullptr},
+        {kDecember, "00/00/00", "00/00/00", nullptr},
+        {kDecember, "1/1/195", "1/1/195", nullptr},
+        {kDecember, "1/1/0195", "1/1/0195", nullptr},
+        {kDecember, "12/30/2026", "12/30/2026", nullptr},
+        {kDecember, "3/14", "3/14", nullptr},
+    };
+    for (const auto& [today, stored, full, age] : cases) {
+        m_clock.today = today;
+        EXPECT_EQ(GetFullBirthDate(stored), full) << stored;
+        EXPECT_EQ(GetAgeText(stored), age ? std::optional<std::string>(age) : std::nullopt)
+            << stored;
+        EXPECT_EQ(GetAgeText(full), GetAgeText(stored)) << stored;
+    }
 }
 
 }  // namespace

@@ -93,11 +93,15 @@ protected:
         Press(picker.add);
     }
 
-    void EnterProfile(int button, const PatientKey& key) {
-        OnNextDialog([key](QDialog& dialog) {
+    // A profile that is not stored leaves the dialog open, and is given up.
+    void EnterProfile(int button, const PatientKey& key, bool stored = true) {
+        OnNextDialog([key, stored](QDialog& dialog) {
             Control<QLineEdit>(dialog, ProfileDlg::kNameEdit).setText(key.name.c_str());
             Control<QLineEdit>(dialog, ProfileDlg::kIdEdit).setText(key.id.c_str());
             Click(dialog, IDOK);
+            EXPECT_EQ(dialog.isVisible(), !stored);
+            if (!stored)
+                Click(dialog, IDCANCEL);
         });
         Press(button);
     }
@@ -242,8 +246,9 @@ TEST_F(InteractionTool, ModifyWithNeitherNameNorIdCodeDoesNothing) {
     ASSERT_TRUE(InsertPatient({kAnn, "Female", "5/15/1950"}));
     Open();
     Select(Tool::kPatientList, 0);
-    EnterProfile(Tool::kModifyProfileButton, {});
-    EXPECT_THAT(m_prompter.messages, IsEmpty());
+    EnterProfile(Tool::kModifyProfileButton, {}, false);
+    EXPECT_THAT(m_prompter.messages,
+                ElementsAre("A profile needs a name or an ID code: enter one of them, or both."));
     EXPECT_THAT(ListPatients(PatientOrder::ByName), ElementsAre(kAnn));
     EXPECT_EQ(GetPatient(kAnn)->profile.dob, "5/15/1950");
     EXPECT_EQ(Owner(), "Drug interactions: Young, Ann");
@@ -256,7 +261,7 @@ TEST_F(InteractionTool, TheAgeFollowsTodayAndTheDateStaysAsTyped) {
                 InsertPatient({{"Zed", ""}, "", "00/00/00"}));
     Open();
     const std::pair<const char*, const char*> shown[] = {
-        {"Date of birth: 1/1/15", "Age: 11 years 5 months"},
+        {"Date of birth: 1/1/15", "Age: 111 years 5 months"},
         {"Date of birth: 6/16/2026", "Age: unspecified"},
         {"Date of birth: 00/00/00", "Age: unspecified"},
     };
@@ -310,8 +315,8 @@ TEST_F(InteractionTool, WhatCouldNotBeStoredIsToldAndChangesNoRow) {
         return m_prompter.TakeMessages();
     };
     const auto told = testing::Contains(HasSubstr("Database error"));
-    EXPECT_THAT(failing([&] { EnterProfile(Tool::kAddProfileButton, kBob); }), told);
-    EXPECT_THAT(failing([&] { EnterProfile(Tool::kModifyProfileButton, kBob); }), told);
+    EXPECT_THAT(failing([&] { EnterProfile(Tool::kAddProfileButton, kBob, false); }), told);
+    EXPECT_THAT(failing([&] { EnterProfile(Tool::kModifyProfileButton, kBob, false); }), told);
     m_prompter.answers = {Answer::Yes};
     EXPECT_THAT(failing([&] { Press(Tool::kRemoveProfileButton); }), told);
     EXPECT_THAT(failing([&] { Add(kDrugs, "fox"); }).back(), HasSubstr("could not be stored"));
