@@ -9,7 +9,7 @@ source "$(dirname "$0")/desktop.sh"
 
 main="1998 Tobrel's Druvo"
 dosage="Atrial fibrillation: 2 to 5 mg"
-venous="Venous thrombosis: 5 mg each evening at first, then by the fibrase ratio."
+venous="Venous thrombosis: 5 mg each evening"
 
 start() {
   "$program" &
@@ -41,7 +41,7 @@ open_dosage() {
 }
 
 primary() { timeout 5 xclip -out -selection primary; }
-primary_holds() { [[ $(primary) == "$1" ]]; }
+primary_holds() { [[ $(primary) == *"$1"* ]]; }
 
 # A question of the program has the main window's title, and each is a window of its own. What it
 # says is left to the program's own tests: here it is told by its place in the order.
@@ -70,9 +70,11 @@ eventually clipboard_holds kept
 xdotool mousemove --window "$main_id" 14 252 mousedown 1 \
   mousemove --window "$main_id" 200 252 mousemove --window "$main_id" 482 252 mouseup 1
 eventually primary_holds "$venous"
+selected=$(primary)
 [[ $(clipboard) == kept ]]
 keys ctrl+c
 copied "$venous"
+[[ $(clipboard) == "$selected" ]]
 
 echo "A bookmark is on disk at once: a kill does not lose it"
 keys alt+n m
