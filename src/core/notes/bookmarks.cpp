@@ -29,31 +29,43 @@ bool MayReplace(std::string_view entry) {
     return GetPrompter().Ask(question, Buttons::YesNo) == Answer::Yes;
 }
 
+std::vector<std::string> Sorted(std::vector<std::string> list) {
+    std::ranges::stable_sort(
+        list, [](std::string_view a, std::string_view b) { return CompareNoCase(a, b) < 0; });
+    return list;
+}
+
+// The list changes only once it is on disk, so that the user may try again after a failure.
+bool Store(std::vector<std::string> list) {
+    if (!WriteUserList(kBookmarkFile, list))
+        return false;
+    g_bookmarkList = std::move(list);
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> GetSortedBookmarks() {
-    std::vector<std::string> sorted = g_bookmarkList;
-    std::ranges::stable_sort(
-        sorted, [](std::string_view a, std::string_view b) { return CompareNoCase(a, b) < 0; });
-    return sorted;
+    return Sorted(g_bookmarkList);
 }
 
 bool AddBookmark(std::string_view title, const Location& location) {
     if (!CheckTitle(title))
         return false;
-    if (g_bookmarkList.size() == kMaxBookmarks) {
-        if (!MayReplace(GetSortedBookmarks().front()))
+    std::vector<std::string> list = GetSortedBookmarks();
+    if (list.size() == kMaxBookmarks) {
+        if (!MayReplace(list.front()))
             return false;
-        DeleteBookmark(0);
+        list.erase(list.begin());
     }
-    g_bookmarkList.push_back(MakeLocationEntry(title, location));
-    g_bookmarkList = GetSortedBookmarks();
-    return true;
+    list.push_back(MakeLocationEntry(title, location));
+    return Store(Sorted(std::move(list)));
 }
 
-void DeleteBookmark(std::size_t index) {
-    g_bookmarkList = GetSortedBookmarks();
-    g_bookmarkList.erase(g_bookmarkList.begin() + static_cast<std::ptrdiff_t>(index));
+bool DeleteBookmark(std::size_t index) {
+    std::vector<std::string> list = GetSortedBookmarks();
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    return Store(std::move(list));
 }
 
 }  // namespace vexo

@@ -1,4 +1,5 @@
-// The changes that the user makes to g_bookmarkList. Each leaves it sorted.
+// The changes that the user makes to g_bookmarkList. Each leaves it sorted, and on disk: a change
+// that cannot be written is told and not made.
 #pragma once
 
 #include <string>
@@ -15,10 +16,10 @@ constexpr std::size_t kMaxBookmarks = 20;
 [[nodiscard]] std::vector<std::string> GetSortedBookmarks();
 
 // A full list gives up its first bookmark, if the user agrees. False when the user does not, or has
-// been told why the title will not do.
+// been told why the title will not do or the list could not be written.
 [[nodiscard]] bool AddBookmark(std::string_view title, const Location& location);
 
-// `index` counts in the sorted order.
-void DeleteBookmark(std::size_t index);
+// `index` counts in the sorted order. False when the list could not be written.
+[[nodiscard]] bool DeleteBookmark(std::size_t index);
 
 }  // namespace vexo

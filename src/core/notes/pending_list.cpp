@@ -56,11 +56,11 @@ bool CPendingList::OutputItem(std::size_t index) {
 }
 
 bool QuerySaveLists(CPendingList& saveList, CPendingList& printList) {
-    if (!saveList.items.empty()) {
-        return OfferOutput(saveList,
-                           "You have items remaining to be saved. "
-                           "Do you want to save these before quitting?");
-    }
+    // A Yes whose output did not happen keeps the program, and that list, for another try.
+    if (!saveList.items.empty() && !OfferOutput(saveList,
+                                                "You have items remaining to be saved. "
+                                                "Do you want to save these before quitting?"))
+        return false;
     return printList.items.empty() || OfferOutput(printList,
                                                   "You have items remaining to be printed. "
                                                   "Do you want to print these before quitting?");

@@ -25,8 +25,8 @@ struct CPendingList {
     CSaveList items;
 };
 
-// Offers to put out the save list or, when that is empty, the print list. True when the program may
-// end.
+// Offers to put out the save list, then the print list, each that holds documents. True when the
+// program may end: each was answered No, or put out.
 [[nodiscard]] bool QuerySaveLists(CPendingList& saveList, CPendingList& printList);
 
 // The documents of the current search, best first.

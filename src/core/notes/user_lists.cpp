@@ -13,17 +13,35 @@ constexpr std::size_t kMaxListEntries = 100'000;
 
 }  // namespace
 
-CUserLists::CUserLists() {
-    Load("druvo.bmk", g_bookmarkList);
-    Load("druvo.hst", g_historyList);
-    Load("druvo.sch", g_pSearchState.m_pRecentStatements);
+bool WriteUserList(std::string_view name, const std::vector<std::string>& list) {
+    const std::optional<std::string> path = GetUserFilePath(name);
+    if (!path)
+        return true;
+    std::string bytes;
+    for (const std::string& entry : list)
+        bytes.append(entry).push_back('\0');
+    if (ReplaceFile(*path, bytes))
+        return true;
+    GetPrompter().Tell(GetErrorMessage(ERR_FILE_WRITE, *path));
+    return false;
 }
 
-void CUserLists::Load(std::string_view name, std::vector<std::string>& list) {
+CUserLists::CUserLists() {
+    (void)Load(kBookmarkFile, g_bookmarkList);
+    Keep("druvo.hst", g_historyList);
+    Keep("druvo.sch", g_pSearchState.m_pRecentStatements);
+}
+
+void CUserLists::Keep(std::string_view name, std::vector<std::string>& list) {
+    if (Load(name, list))
+        m_files.push_back({std::string(name), &list, list});
+}
+
+bool CUserLists::Load(std::string_view name, std::vector<std::string>& list) {
     list.clear();
     const std::optional<std::string> path = GetUserFilePath(name);
     if (!path)
-        return;
+        return false;
     CBufferedFile file(*path, OpenMode::UpdateOrCreate);
     while (list.size() < kMaxListEntries) {
         std::string entry = file.ReadString(kMaxListEntry);
@@ -31,20 +49,13 @@ void CUserLists::Load(std::string_view name, std::vector<std::string>& list) {
             break;
         list.push_back(std::move(entry));
     }
-    m_files.push_back({*path, &list, list});
+    return true;
 }
 
 void CUserLists::Save() {
-    for (auto& [path, list, stored] : m_files) {
-        if (*list == stored)
-            continue;
-        std::string bytes;
-        for (const std::string& entry : *list)
-            bytes.append(entry).push_back('\0');
-        if (ReplaceFile(path, bytes))
+    for (auto& [name, list, stored] : m_files) {
+        if (*list != stored && WriteUserList(name, *list))
             stored = *list;
-        else
-            GetPrompter().Tell(GetErrorMessage(ERR_FILE_WRITE, path));
     }
 }
 

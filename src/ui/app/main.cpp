@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
 
     CVexoApp theApp;
     SetFatalExitHandler([&theApp] { theApp.OnFatalExit(); });
-    // Ctrl+C in the terminal, or logging out, must not lose the bookmarks of this run.
+    // Ctrl+C in the terminal, or logging out, must not lose the history and searches of this run.
     QSocketNotifier termination(WatchTerminationSignals(), QSocketNotifier::Read);
     QObject::connect(&termination, &QSocketNotifier::activated, [&theApp] {
         theApp.ExitInstance();

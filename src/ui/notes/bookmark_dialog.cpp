@@ -61,8 +61,8 @@ void CBookmarkDlg::OnDelete() {
     const int row = m_list->GetSelectedRow();
     if (row < 0)
         return;
-    DeleteBookmark(static_cast<std::size_t>(row));
-    EndDialog(kDelete);
+    if (DeleteBookmark(static_cast<std::size_t>(row)))
+        EndDialog(kDelete);
 }
 
 }  // namespace vexo

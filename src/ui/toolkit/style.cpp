@@ -1,11 +1,15 @@
 #include "ui/toolkit/style.h"
 
+#include <deque>
+#include <utility>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #include "core/base/settings.h"
 #include "ui/toolkit/icons.h"
@@ -15,6 +19,8 @@ namespace {
 
 constexpr int kControlFontPixels = 13;
 constexpr QColor kTroughShade(0, 0, 0, 48);
+// More sets of colours than the program has.
+constexpr std::size_t kMaxSharedPalettes = 16;
 
 class CStyle : public QProxyStyle {
 public:
@@ -39,15 +45,72 @@ public:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const CSharedPalette shared(*this, option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const CSharedPalette shared(*this, option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
     // On our grey the thumb would hardly stand out from the trough.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
+        const CSharedPalette shared(*this, option);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control != CC_ScrollBar)
             return;
         for (const SubControl trough : {SC_ScrollBarSubPage, SC_ScrollBarAddPage})
             painter->fillRect(subControlRect(control, option, trough, widget), kTroughShade);
     }
+
+private:
+    // The base style keeps its pictures of controls under keys that hold the palette's identity,
+    // and every control has a palette of its own, even with the same colours: the pictures of a
+    // closed window would never be used again, and the keys to them would pile up for as long as
+    // the program runs. While one is drawn, the control's palette makes way for the one kept for
+    // its colours, so that every control of those colours shares its pictures.
+    class CSharedPalette {
+    public:
+        CSharedPalette(const CStyle& style, const QStyleOption* option)
+            : m_option(const_cast<QStyleOption*>(option)) {
+            // The option is the caller's own copy, made to be drawn with; it gets its palette back.
+            if (const QPalette* shared = style.FindSharedPalette(option->palette)) {
+                QPalette same = *shared;
+                same.setCurrentColorGroup(option->palette.currentColorGroup());
+                m_own = std::exchange(m_option->palette, same);
+            } else {
+                m_option = nullptr;
+            }
+        }
+        CSharedPalette(const CSharedPalette&) = delete;
+        CSharedPalette& operator=(const CSharedPalette&) = delete;
+        ~CSharedPalette() {
+            if (m_option)
+                m_option->palette = m_own;
+        }
+
+    private:
+        QStyleOption* m_option;
+        QPalette m_own;
+    };
+
+    [[nodiscard]] const QPalette* FindSharedPalette(const QPalette& palette) const {
+        for (const QPalette& known : m_palettes) {
+            if (known == palette)
+                return &known;
+        }
+        if (m_palettes.size() == kMaxSharedPalettes)
+            return nullptr;
+        return &m_palettes.emplace_back(palette);
+    }
+
+    // Once in, a palette stays where it is.
+    mutable std::deque<QPalette> m_palettes;
 };
 
 QPalette MakePalette() {

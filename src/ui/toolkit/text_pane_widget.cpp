@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "core/text/plain_text.h"
+#include "ui/toolkit/clipboard.h"
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/qt_canvas.h"
 
@@ -182,8 +184,13 @@ void CTextPaneWidget::ExtendSelection() {
 }
 
 void CTextPaneWidget::EndSelection() {
+    if (!m_dragTimer.isActive())
+        return;
     m_dragTimer.stop();
     m_pane.EndSelection();
+    // A click that selects nothing leaves what another program offers.
+    if (const auto [text, style] = m_pane.GetSelectedText(); !text.empty())
+        OfferAsSelection(MarkupToPlainText(text, style));
 }
 
 }  // namespace vexo

@@ -1,5 +1,7 @@
 #include "core/notes/pending_list.h"
 
+#include <deque>
+
 #include "core/search/search_state.h"
 #include "support/data_fixture.h"
 
@@ -24,28 +26,52 @@ TEST_F(PendingList, CountsDuplicatesAgainstTheLimitButDoesNotAddThem) {
     EXPECT_EQ(list.items.size(), 240U);
 }
 
-TEST_F(PendingList, QuittingLosesNothingThatTheUserWantedPutOut) {
+TEST_F(PendingList, QuittingAsksAboutEachListAndLosesNothingThatTheUserWantedPutOut) {
     struct Case {
-        Answer answer;
-        bool outputWorks;
+        std::deque<Answer> answers;
+        bool saveWorks;
+        bool printWorks;
         bool mayQuit;
-        std::size_t left;
+        std::size_t saveLeft;
+        std::size_t printLeft;
+        std::size_t questions;
     };
-    for (const auto [answer, outputWorks, mayQuit, left] :
-         {Case{Answer::Yes, true, true, 0}, Case{Answer::Yes, false, false, 2},
-          Case{Answer::No, true, true, 2}, Case{Answer::Cancel, true, false, 2}}) {
-        const auto output = [works = outputWorks](const CSaveList&) { return works; };
-        CPendingList save{ListMode::Save, output, MakeList(2)};
-        CPendingList print{ListMode::Print, output, MakeList(2)};
-        m_prompter.answers = {answer, answer};
+    constexpr Answer kYes = Answer::Yes;
+    constexpr Answer kNo = Answer::No;
+    constexpr Answer kCancel = Answer::Cancel;
+    for (const auto& [answers, saveWorks, printWorks, mayQuit, saveLeft, printLeft, questions] :
+         {Case{{kYes, kYes}, true, true, true, 0, 0, 2},
+          Case{{kNo, kNo}, true, true, true, 2, 2, 2}, Case{{kNo, kYes}, true, true, true, 2, 0, 2},
+          Case{{kYes, kNo}, true, true, true, 0, 2, 2}, Case{{kYes}, false, true, false, 2, 2, 1},
+          Case{{kNo, kYes}, true, false, false, 2, 2, 2},
+          Case{{kYes, kCancel}, true, true, false, 0, 2, 2},
+          Case{{kCancel}, true, true, false, 2, 2, 1}}) {
+        CPendingList save{ListMode::Save, [=](const CSaveList&) { return saveWorks; }, MakeList(2)};
+        CPendingList print{ListMode::Print, [=](const CSaveList&) { return printWorks; },
+                           MakeList(2)};
+        m_prompter.answers = answers;
         EXPECT_EQ(QuerySaveLists(save, print), mayQuit);
-        EXPECT_EQ(save.items.size(), left);
-        save.items.DeleteAll();
-        EXPECT_EQ(QuerySaveLists(save, print), mayQuit);
-        EXPECT_EQ(print.items.size(), left);
-        EXPECT_THAT(m_prompter.TakeMessages(),
-                    ElementsAre(HasSubstr("be saved"), HasSubstr("be printed")));
+        EXPECT_EQ(save.items.size(), saveLeft);
+        EXPECT_EQ(print.items.size(), printLeft);
+        const std::vector<std::string> asked = m_prompter.TakeMessages();
+        ASSERT_EQ(asked.size(), questions);
+        EXPECT_THAT(asked.front(), HasSubstr("be saved"));
+        if (questions > 1) {
+            EXPECT_THAT(asked.back(), HasSubstr("be printed"));
+        }
+        EXPECT_TRUE(m_prompter.answers.empty());
     }
+}
+
+TEST_F(PendingList, EmptyListsAreNotAskedAbout) {
+    const auto output = [](const CSaveList&) { return true; };
+    CPendingList save{ListMode::Save, output, {}};
+    CPendingList print{ListMode::Print, output, MakeList(2)};
+    m_prompter.answers = {Answer::Yes};
+    EXPECT_TRUE(QuerySaveLists(save, print));
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(HasSubstr("be printed")));
+    EXPECT_TRUE(QuerySaveLists(save, print));
+    EXPECT_TRUE(m_prompter.TakeMessages().empty());
 }
 
 TEST_F(PendingList, TakesTheMatchesWhoseTitlesWereFetched) {

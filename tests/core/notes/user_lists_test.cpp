@@ -2,6 +2,7 @@
 
 #include "core/notes/history.h"
 #include "core/notes/save_list.h"
+#include "core/search/search_state.h"
 #include "support/data_fixture.h"
 #include "support/failing_writes.h"
 
@@ -18,26 +19,26 @@ TEST_F(UserLists, LoadUpToTheFirstBadEntryAndRewriteOnlyWhatChanged) {
     CUserLists lists;
     EXPECT_THAT(g_historyList, ElementsAre("a|11|2|0", "b|11|3|0"));
 
-    g_bookmarkList = {MakeLocationEntry("mine", {17, 300, 12})};
+    g_pSearchState.m_pRecentStatements = {MakeLocationEntry("mine", {17, 300, 12})};
     lists.Save();
-    EXPECT_EQ(ReadFile("druvo.bmk"), "mine|11|12c|c\0"s);
+    EXPECT_EQ(ReadFile("druvo.sch"), "mine|11|12c|c\0"s);
     EXPECT_EQ(ReadFile("DRUVO.HST"), history);
-    EXPECT_EQ(ReadFile("druvo.sch"), "");
+    EXPECT_EQ(ReadFile("druvo.bmk"), "");
 }
 
 TEST_F(UserLists, AFailedSaveIsShownAndKeepsTheOldFile) {
-    WriteFile("druvo.bmk", "old|1|1|1\0"s);
+    WriteFile("druvo.hst", "old|1|1|1\0"s);
     CUserLists lists;
-    g_bookmarkList = {"new|1|1|1"};
+    g_historyList = {"new|1|1|1"};
     for (int successes = 0;; ++successes) {
         const CFailingWrites failing(successes);
         lists.Save();
         if (!failing.HasFailed())
             break;
-        EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre("Error writing file druvo.bmk"));
-        EXPECT_EQ(ReadFile("druvo.bmk"), "old|1|1|1\0"s);
+        EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre("Error writing file druvo.hst"));
+        EXPECT_EQ(ReadFile("druvo.hst"), "old|1|1|1\0"s);
     }
-    EXPECT_EQ(ReadFile("druvo.bmk"), "new|1|1|1\0"s);
+    EXPECT_EQ(ReadFile("druvo.hst"), "new|1|1|1\0"s);
 }
 
 TEST_F(UserLists, TheHistoryKeepsTwentyEntriesThatSurviveARestart) {

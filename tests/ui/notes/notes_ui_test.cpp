@@ -253,6 +253,24 @@ TEST_F(NotesUi, BookmarksAndTheHistoryLeadBack) {
     EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
 }
 
+TEST_F(NotesUi, ABookmarkThatCannotBeWrittenStaysInItsDialogForAnotherTry) {
+    for (const int button : {CBookmarkDlg::kAdd, CBookmarkDlg::kDelete}) {
+        Run(Command::Bookmark, [&](QDialog& dialog) {
+            {
+                const CFailingWrites failing(0, CFailingWrites::Duration::FromThenOn);
+                Click(dialog, button);
+                EXPECT_TRUE(dialog.isVisible());
+            }
+            EXPECT_THAT(m_prompter.TakeMessages(),
+                        ElementsAre(HasSubstr("Error writing file druvo.bmk")));
+            Click(dialog, button);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(ReadFile("druvo.bmk"),
+                  button == CBookmarkDlg::kAdd ? std::string("Velcor: Dosage|11|2|0\0", 22) : "");
+    }
+}
+
 TEST_F(NotesUi, ALocationShowsItsVolumesIconOnlyWhileThatIsOpen) {
     const CLocationList list({"Gout|10|1|0", "Elsewhere|33|1|0", "Damaged"});
     EXPECT_EQ(list.GetItem(0).icon, GetVolumeIcon(16));
