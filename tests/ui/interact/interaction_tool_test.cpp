@@ -268,6 +268,89 @@ TEST_F(InteractionTool, TheAgeFollowsTodayAndTheDateStaysAsTyped) {
     EXPECT_EQ(GetPatient(kBob)->profile.dob, "1/1/15");
 }
 
+// The type-ahead goes to the nearest name: that is no drug the reader asked for.
+TEST_F(InteractionTool, ANameThatBeginsNoDrugNameAddsNothing) {
+    Open();
+    // Nullptr for a name that is refused.
+    const std::pair<const char*, const char*> typed[] = {
+        {"Cedr", nullptr},    {"Kardin blockers", nullptr},
+        {"Zzzquix", nullptr}, {"Alpah", nullptr},
+        {"ced", "Cedar"},     {"DELTA", "Delta"},
+        {"zen", "Alpha"},     {"beta and iron", "Beta and Iron"},
+    };
+    for (const auto& picker : {kDrugs, kAllergies}) {
+        std::vector<std::string> added;
+        for (const auto& [name, drug] : typed) {
+            Add(picker, name);
+            const auto& entry = Get<QLineEdit>(picker.entry);
+            if (drug) {
+                added.push_back(drug);
+                EXPECT_THAT(m_prompter.TakeMessages(), IsEmpty()) << name;
+                EXPECT_EQ(entry.text(), "") << name;
+            } else {
+                EXPECT_THAT(m_prompter.TakeMessages(),
+                            ElementsAre("No drug name begins with \"" + std::string(name) + "\"."));
+                EXPECT_EQ(entry.text(), name);
+                EXPECT_TRUE(entry.hasFocus()) << name;
+            }
+            std::ranges::sort(added);
+            EXPECT_EQ(Rows(picker.chosen), added) << name;
+        }
+    }
+    EXPECT_EQ(GetPatient({}), (Patient{{},
+                                       Ids{"000001", "000002", "000003", "000004"},
+                                       Ids{"000001", "000002", "000003", "000004"}}));
+}
+
+TEST_F(InteractionTool, EveryRouteToAddRefusesTheNearestNameUntilItIsCorrected) {
+    Open();
+    for (const auto& picker : {kDrugs, kAllergies}) {
+        auto& entry = Reach<QLineEdit>(picker.entry);
+        auto& names = Get<CDrugNameListBox>(picker.names);
+        QTest::keyClicks(&entry, "Cedr");
+        m_clock.now += std::chrono::milliseconds(501);
+        m_tool->OnTimer();
+        ASSERT_EQ(names.GetSelectedText(), "Delta");
+        const QPoint selected = names.GetRowRect(names.GetSelectedRow()).center();
+        const std::function<void()> routes[] = {
+            [&] { Press(picker.add); },
+            [&] { QTest::keyClick(&entry, Qt::Key_Return); },
+            [&] { QTest::mouseDClick(names.viewport(), Qt::LeftButton, {}, selected); },
+            [&] {
+                names.setFocus();
+                QTest::keyClick(&names, Qt::Key_Return);
+            },
+        };
+        for (int route = 0; route < std::ssize(routes); ++route) {
+            routes[route]();
+            EXPECT_THAT(m_prompter.TakeMessages(),
+                        ElementsAre("No drug name begins with \"Cedr\"."))
+                << route;
+            EXPECT_EQ(entry.text(), "Cedr") << route;
+            EXPECT_THAT(Rows(picker.chosen), IsEmpty()) << route;
+        }
+
+        // Corrected, and Enter at once, before the list has caught up.
+        entry.setFocus();
+        QTest::keyClick(&entry, Qt::Key_End);
+        QTest::keyClick(&entry, Qt::Key_Backspace);
+        QTest::keyClicks(&entry, "ar");
+        QTest::keyClick(&entry, Qt::Key_Return);
+        EXPECT_THAT(Rows(picker.chosen), ElementsAre("Cedar"));
+
+        // A row picked by hand is the reader's own choice.
+        QTest::keyClicks(&entry, "Zzzquix");
+        QTest::keyClick(&entry, Qt::Key_Return);
+        EXPECT_THAT(m_prompter.TakeMessages(),
+                    ElementsAre("No drug name begins with \"Zzzquix\"."));
+        names.setFocus();
+        QTest::keyClick(&names, Qt::Key_Up);
+        QTest::keyClick(&names, Qt::Key_Return);
+        EXPECT_THAT(Rows(picker.chosen), ElementsAre("Cedar", "Fox"));
+        EXPECT_THAT(m_prompter.messages, IsEmpty());
+    }
+}
+
 TEST_F(InteractionTool, EveryChangeIsCheckedAndAnUnknownDrugIsKept) {
     ASSERT_TRUE(SetDrugs({}, {"000077"}));
     Open();
