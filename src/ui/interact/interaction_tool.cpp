@@ -1,6 +1,7 @@
 // The tool as a whole: its pages and its two modes.
 #include "ui/interact/interaction_tool.h"
 
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -15,8 +16,25 @@ namespace {
 
 constexpr std::chrono::milliseconds kTimerPeriod{50};
 constexpr QSize kPreferredSize{760, 620};
-// A longer name would widen the dialog.
+// A longer name or ID code would widen the dialog.
 constexpr std::size_t kMaxCaptionName = 40;
+constexpr std::size_t kMaxCaptionId = 20;
+
+std::string Shorten(const std::string& text, std::size_t length) {
+    std::string shown = BlankOutCodes(text);
+    if (shown.size() > length)
+        shown.replace(length, std::string::npos, "...");
+    return shown;
+}
+
+// Empty for the general record. The ID code tells apart two patients of the same name.
+std::string GetOwnerText(const PatientKey& patient) {
+    const std::string name = Shorten(patient.name, kMaxCaptionName);
+    if (patient.id.empty())
+        return name;
+    const std::string id = "ID " + Shorten(patient.id, kMaxCaptionId);
+    return name.empty() ? id : name + " (" + id + ")";
+}
 
 }  // namespace
 
@@ -24,6 +42,11 @@ CInteractionToolDlg::CInteractionToolDlg(Printer print, QWidget* parent)
     : CDialog("Interaction tool", parent), m_print(std::move(print)) {
     m_generalMode = Add<QRadioButton>(kGeneralRadio, "General Interactions");
     m_patientMode = Add<QRadioButton>(kPatientRadio, "Patient-specific Interactions");
+    // On their own, radios are exclusive with every radio in the dialog, those of the pages too:
+    // a click on the mode that was on turned it off while "All" stayed on.
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(m_generalMode);
+    modes->addButton(m_patientMode);
     m_pages = new QTabWidget(this);
     m_pages->setIconSize(GetIconSize(Icon::Profiles));
     m_profilesPage =
@@ -86,15 +109,18 @@ CDrugPicker* CInteractionToolDlg::AddPicker(const CDrugPicker::ControlIds& ids, 
     return picker;
 }
 
-// With no patient selected there is none to return to: patient mode then asks for one.
+// A click on the mode that is on changes nothing. With no patient selected there is none to
+// return to: patient mode then asks for one.
 void CInteractionToolDlg::OnGeneralMode() {
+    if (!m_shownPatientMode)
+        return;
     m_savedPatient = GetSelectedPatient();
     ShowPatients({});
     ShowProfile();
 }
 
 void CInteractionToolDlg::OnPatientMode() {
-    if (!GetSelectedPatient().IsGeneral())
+    if (m_shownPatientMode)
         return;
     ShowPatients(m_savedPatient);
     ShowProfile();
@@ -107,30 +133,30 @@ void CInteractionToolDlg::ShowProfile() {
     const bool selected = !patient.IsGeneral();
     if (selected)
         m_patientMode->setChecked(true);
+    m_shownPatientMode = m_patientMode->isChecked();
     for (QWidget* control : m_patientControls)
         control->setEnabled(selected);
-    const bool usable = selected || m_generalMode->isChecked();
+    const bool usable = selected || !m_shownPatientMode;
     m_allergiesGroup->setEnabled(usable);
     m_drugsPage->setEnabled(usable);
     m_interactionsPage->setEnabled(usable);
 
     m_lists.Load(patient);
-    ShowCaptions(patient.name);
+    ShowCaptions(patient);
     ShowProfileValues();
     m_allergies->ShowList();
     m_drugs->ShowList();
     RunCheck();
 }
 
-void CInteractionToolDlg::ShowCaptions(const std::string& name) {
-    std::string shown = BlankOutCodes(name);
-    if (shown.size() > kMaxCaptionName)
-        shown.replace(kMaxCaptionName, std::string::npos, "...");
+void CInteractionToolDlg::ShowCaptions(const PatientKey& patient) {
+    const std::string shown = GetOwnerText(patient);
     const QString owner = shown.empty() ? "general" : ToCaption(shown);
     m_profileGroup->setTitle("Patient profile: " + ToCaption(shown));
     m_allergies->SetListCaption("Allergies list: " + ToQString(shown));
     m_allergiesGroup->setTitle("Allergies: " + owner);
     m_drugsGroup->setTitle("Drug interactions: " + owner);
+    m_findingsGroup->setTitle("Drug interactions: " + owner);
 }
 
 }  // namespace vexo

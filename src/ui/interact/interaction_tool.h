@@ -57,6 +57,8 @@ public:
         kProfileGroup = 1049,
         kSortByIdButton = 1054,
         kSortByNameButton = 1055,
+        // Names the owner of the findings on their own page too.
+        kFindingsGroup = 1056,
     };
     static constexpr CDrugPicker::ControlIds kDrugControls{1045, 1053, 1027, 1029, 1042, 105};
     static constexpr CDrugPicker::ControlIds kAllergyControls{1028, 1052, 1015, 1016, 1017, 1011};
@@ -83,7 +85,7 @@ private:
     void OnPatientMode();
     // Brings every page in line with the patient selected.
     void ShowProfile();
-    void ShowCaptions(const std::string& name);
+    void ShowCaptions(const PatientKey& patient);
 
     // interaction_tool_profiles.cpp
 
@@ -124,6 +126,8 @@ private:
     CheckResult m_result;
     std::optional<DrugId> m_szDrugId;
     QTimer m_timer;
+    // The mode that the lists and the pages were last brought in line with.
+    bool m_shownPatientMode = false;
 
     QRadioButton* m_generalMode = nullptr;
     QRadioButton* m_patientMode = nullptr;
@@ -151,6 +155,7 @@ private:
     QCheckBox* m_lab = nullptr;
     QListWidget* m_preview = nullptr;
 
+    QGroupBox* m_findingsGroup = nullptr;
     QListWidget* m_findings = nullptr;
     QPlainTextEdit* m_explanation = nullptr;
     QPushButton* m_printButton = nullptr;

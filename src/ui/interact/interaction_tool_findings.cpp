@@ -41,8 +41,11 @@ QLayout* CInteractionToolDlg::CreateInteractionsPage() {
     m_explanation->setReadOnly(true);
     m_printButton = AddButton(kPrintButton, "&Print", [this] { OnPrintInteractions(); });
     m_linkButton = AddButton(kLinkButton, "&Link to Druvo", [this] { OnLinkToMonograph(); });
-    return Column({AddLabel("Interactions:"), m_findings, AddLabel("Monograph/Data:"),
-                   m_explanation, Row({kStretch, m_printButton, m_linkButton})});
+    m_findingsGroup = WithId(
+        kFindingsGroup,
+        AddGroup({}, Column({AddLabel("Interactions:"), m_findings, AddLabel("Monograph/Data:"),
+                             m_explanation, Row({kStretch, m_printButton, m_linkButton})})));
+    return Column({m_findingsGroup});
 }
 
 void CInteractionToolDlg::ShowResult(CheckResult result) {

@@ -11,6 +11,7 @@
 #include "ui/interact/choice_dialogs.h"
 #include "ui/interact/patient_profile_dialog.h"
 #include "ui/support/ui_test.h"
+#include "ui/toolkit/ansi.h"
 #include "ui/toolkit/qt_prompter.h"
 
 namespace vexo {
@@ -148,7 +149,7 @@ TEST_F(InteractionTool, ListsStayWithTheirPatient) {
 
     // Bob moves from the second row to the first.
     Press(Tool::kSortByNameButton);
-    EXPECT_EQ(Owner(), "Drug interactions: Old && Bob");
+    EXPECT_EQ(Owner(), "Drug interactions: Old && Bob (ID B2)");
     Add(kDrugs, "be");
     Press(Tool::kGeneralRadio);
     EXPECT_EQ(Owner(), "Drug interactions: general");
@@ -217,7 +218,7 @@ TEST_F(InteractionTool, TheSelectedPatientStaysUntilAnotherIsChosen) {
         QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, point);
         EXPECT_EQ(list.currentRow(), 0) << point.y();
         EXPECT_TRUE(list.item(0)->isSelected()) << point.y();
-        EXPECT_EQ(Owner(), "Drug interactions: Young, Ann") << point.y();
+        EXPECT_EQ(Owner(), "Drug interactions: Young, Ann (ID A|1)") << point.y();
         EXPECT_THAT(Rows(kDrugs.chosen), ElementsAre("Cedar")) << point.y();
         EXPECT_TRUE(Get(kDrugs.entry).isEnabled()) << point.y();
     }
@@ -225,17 +226,107 @@ TEST_F(InteractionTool, TheSelectedPatientStaysUntilAnotherIsChosen) {
     EXPECT_TRUE(list.item(0)->isSelected()) << "by the keyboard";
 }
 
-TEST_F(InteractionTool, GeneralModeForgetsAPatientThatWasNotSelected) {
+// In every order: a click on the mode that is on changes nothing, by mouse or by key.
+TEST_F(InteractionTool, ExactlyOneModeIsOnAfterEveryClick) {
     ASSERT_TRUE(InsertPatient({kAnn}));
     Open();
+    const auto expect = [&](int click, bool patientMode, const char* owner) {
+        EXPECT_EQ(Get<QRadioButton>(Tool::kGeneralRadio).isChecked(), !patientMode) << click;
+        EXPECT_EQ(Get<QRadioButton>(Tool::kPatientRadio).isChecked(), patientMode) << click;
+        EXPECT_TRUE(Get<QRadioButton>(Tool::kAllRadio).isChecked()) << click;
+        EXPECT_EQ(Owner(), owner) << click;
+    };
+    const auto key = [&](int id, Qt::Key key) {
+        Get(id).setFocus();
+        QTest::keyClick(&Get(id), key);
+    };
+    const char* ann = "Drug interactions: Young, Ann (ID A|1)";
+    const char* general = "Drug interactions: general";
+    const std::tuple<std::function<void()>, bool, const char*> clicks[] = {
+        {[&] { Press(Tool::kGeneralRadio); }, false, general},
+        {[&] { Press(Tool::kPatientRadio); }, true, general},
+        {[&] { Press(Tool::kPatientRadio); }, true, general},
+        {[&] { Press(Tool::kGeneralRadio); }, false, general},
+        {[&] { Press(Tool::kPatientRadio); }, true, general},
+        {[&] { Select(Tool::kPatientList, 0); }, true, ann},
+        {[&] { Press(Tool::kPatientRadio); }, true, ann},
+        {[&] { key(Tool::kPatientRadio, Qt::Key_Space); }, true, ann},
+        {[&] { Press(Tool::kGeneralRadio); }, false, general},
+        {[&] { Press(Tool::kGeneralRadio); }, false, general},
+        {[&] { key(Tool::kGeneralRadio, Qt::Key_Space); }, false, general},
+        {[&] { Press(Tool::kPatientRadio); }, true, ann},
+        {[&] { key(Tool::kPatientRadio, Qt::Key_Left); }, false, general},
+        {[&] { key(Tool::kGeneralRadio, Qt::Key_Right); }, true, ann},
+    };
+    for (int click = 0; click < std::ssize(clicks); ++click) {
+        const auto& [act, patientMode, owner] = clicks[click];
+        act();
+        expect(click, patientMode, owner);
+    }
+    Add(kDrugs, "ce");
+    EXPECT_EQ(Stored(kAnn), Ids{"000003"});
+    EXPECT_THAT(Stored({}), IsEmpty());
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
+}
+
+TEST_F(InteractionTool, ALongNameMovesNoControlOfItsPage) {
+    const PatientKey longName{std::string(150, 'W'), ""};
+    ASSERT_TRUE(InsertPatient({{"Ng, Al", ""}}) && InsertPatient({longName}));
+    Open();
+    const auto geometry = [&] {
+        // After the layout has taken in the new captions.
+        QCoreApplication::processEvents();
+        std::vector<QRect> rects;
+        for (const int id : {kAllergies.entry, kAllergies.names, kAllergies.add, kAllergies.remove,
+                             kAllergies.removeAll, kAllergies.chosen}) {
+            const QWidget& control = Reach(id);
+            rects.emplace_back(control.mapTo(&*m_tool, QPoint()), control.size());
+        }
+        return rects;
+    };
     Select(Tool::kPatientList, 0);
+    const std::vector<QRect> shortName = geometry();
+    Select(Tool::kPatientList, 1);
+    EXPECT_EQ(geometry(), shortName);
+    EXPECT_GE(shortName[0].width(), 200);
+
+    // The caption over the allergy list keeps within the list's width.
+    const auto labels = Get<QGroupBox>(Tool::kAllergiesGroup).findChildren<QLabel*>();
+    const auto caption = std::ranges::find_if(
+        labels, [](const QLabel* label) { return label->text().startsWith("Allergies list: "); });
+    ASSERT_NE(caption, labels.end());
+    EXPECT_LE((*caption)->mapTo(&*m_tool, QPoint((*caption)->width(), 0)).x(),
+              shortName[5].right() + 1);
+    Add(kAllergies, "ec");
+    EXPECT_EQ(GetPatient(longName)->allergies, Ids{"000005"});
+}
+
+// A patient's ID code shows wherever the patient's name does: two patients may share a name.
+TEST_F(InteractionTool, TheCaptionsTellPatientsOfTheSameNameApart) {
+    const std::string longest = std::string(40, 'N') + "...";
+    ASSERT_TRUE(InsertPatient({{"Smith, Jon", "P1"}}) && InsertPatient({{"Smith, Jon", "P4"}}) &&
+                InsertPatient({{"Smith, Jon", ""}}) && InsertPatient({{"", "P7"}}) &&
+                InsertPatient({{std::string(150, 'N'), std::string(30, '9')}}));
+    Open();
+    // In the order of the names.
+    const std::string shown[] = {
+        "ID P7",
+        longest + " (ID " + std::string(20, '9') + "...)",
+        "Smith, Jon",
+        "Smith, Jon (ID P1)",
+        "Smith, Jon (ID P4)",
+    };
+    for (int row = 0; row < std::ssize(shown); ++row) {
+        Select(Tool::kPatientList, row);
+        const QString owner = ToQString(shown[row]);
+        for (const int group : {Tool::kDrugsGroup, Tool::kFindingsGroup})
+            EXPECT_EQ(Get<QGroupBox>(group).title(), "Drug interactions: " + owner) << row;
+        EXPECT_EQ(Get<QGroupBox>(Tool::kAllergiesGroup).title(), "Allergies: " + owner) << row;
+        EXPECT_EQ(Get<QGroupBox>(Tool::kProfileGroup).title(), "Patient profile: " + owner) << row;
+    }
     Press(Tool::kGeneralRadio);
-    Press(Tool::kGeneralRadio);
-    Reach(kDrugs.entry);
-    Press(Tool::kPatientRadio);
-    EXPECT_TRUE(Get(Tool::kProfilesPage).isVisible());
-    EXPECT_EQ(Get<QListWidget>(Tool::kPatientList).currentRow(), -1);
-    EXPECT_FALSE(Get(kDrugs.entry).isEnabled());
+    EXPECT_EQ(Get<QGroupBox>(Tool::kFindingsGroup).title(), "Drug interactions: general");
+    EXPECT_EQ(Get<QGroupBox>(Tool::kProfileGroup).title(), "Patient profile: ");
 }
 
 TEST_F(InteractionTool, ModifyWithNeitherNameNorIdCodeDoesNothing) {
@@ -246,7 +337,7 @@ TEST_F(InteractionTool, ModifyWithNeitherNameNorIdCodeDoesNothing) {
     EXPECT_THAT(m_prompter.messages, IsEmpty());
     EXPECT_THAT(ListPatients(PatientOrder::ByName), ElementsAre(kAnn));
     EXPECT_EQ(GetPatient(kAnn)->profile.dob, "5/15/1950");
-    EXPECT_EQ(Owner(), "Drug interactions: Young, Ann");
+    EXPECT_EQ(Owner(), "Drug interactions: Young, Ann (ID A|1)");
 }
 
 TEST_F(InteractionTool, TheAgeFollowsTodayAndTheDateStaysAsTyped) {
@@ -389,7 +480,7 @@ TEST_F(InteractionTool, WhatCouldNotBeStoredIsToldAndChangesNoRow) {
         const CFailingWrites writes(0);
         change();
         EXPECT_EQ(Get<QListWidget>(Tool::kPatientList).count(), 1);
-        EXPECT_EQ(Owner(), "Drug interactions: Young, Ann");
+        EXPECT_EQ(Owner(), "Drug interactions: Young, Ann (ID A|1)");
         return m_prompter.TakeMessages();
     };
     const auto told = testing::Contains(HasSubstr("Database error"));
