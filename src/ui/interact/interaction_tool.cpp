@@ -10,6 +10,7 @@
 #include "ui/interact/choice_dialogs.h"
 #include "ui/toolkit/ansi.h"
 #include "ui/toolkit/screen.h"
+#include "ui/widgets/painted_list.h"
 
 namespace vexo {
 namespace {
@@ -38,7 +39,8 @@ std::string GetOwnerText(const PatientKey& patient) {
 
 }  // namespace
 
-CInteractionToolDlg::CInteractionToolDlg(Printer print, QWidget* parent)
+CInteractionToolDlg::CInteractionToolDlg(Printer print, const InteractionToolState& state,
+                                         QWidget* parent)
     : CDialog("Interaction tool", parent), m_print(std::move(print)) {
     m_generalMode = Add<QRadioButton>(kGeneralRadio, "General Interactions");
     m_patientMode = Add<QRadioButton>(kPatientRadio, "Patient-specific Interactions");
@@ -68,11 +70,8 @@ CInteractionToolDlg::CInteractionToolDlg(Printer print, QWidget* parent)
     const int nameCount = m_database.GetDrugNames().GetRowCount();
     m_allergies->Init(nameCount);
     m_drugs->Init(nameCount);
-    m_generalMode->setChecked(true);
     FillPatientList(PatientOrder::ByName);
-    ShowProfile();
-    m_pages->setCurrentWidget(m_drugsPage);
-    FindControl<QWidget>(*this, kDrugControls.entry)->setFocus();
+    RestoreState(state);
 }
 
 // The controls use the members, so they go first.
@@ -80,6 +79,40 @@ CInteractionToolDlg::~CInteractionToolDlg() {
     for (QObject* control : m_pages->findChildren<QObject*>())
         control->disconnect(this);
     delete m_pages;
+}
+
+// The tabs stand in the order of InteractionToolPage.
+InteractionToolState CInteractionToolDlg::GetState() const {
+    const std::optional<std::size_t> finding = GetSelectedFinding();
+    return {.patientMode = m_patientMode->isChecked(),
+            .patient = GetSelectedPatient(),
+            .savedPatient = m_savedPatient,
+            .page = static_cast<InteractionToolPage>(m_pages->currentIndex()),
+            .options = GetCheckOptions(),
+            .finding = finding ? std::optional(m_result.rows[*finding].text) : std::nullopt};
+}
+
+// A patient who is no longer there leaves patient mode asking for one, as it does with nobody to
+// return to.
+void CInteractionToolDlg::RestoreState(const InteractionToolState& state) {
+    SetCheckOptions(state.options);
+    m_savedPatient = state.savedPatient;
+    (state.patientMode ? m_patientMode : m_generalMode)->setChecked(true);
+    ShowPatients(state.patientMode ? state.patient : PatientKey{});
+    ShowProfile();
+    const bool patientGone = GetSelectedPatient() != state.patient;
+    const InteractionToolPage page = patientGone ? InteractionToolPage::Profiles : state.page;
+    m_pages->setCurrentIndex(static_cast<int>(page));
+    if (state.finding)
+        SelectFinding(*state.finding);
+    // The keys go to the page in view.
+    switch (page) {
+        case InteractionToolPage::Profiles: m_patientList->setFocus(); break;
+        case InteractionToolPage::Drugs:
+            FindControl<QWidget>(*this, kDrugControls.entry)->setFocus();
+            break;
+        case InteractionToolPage::Interactions: m_findings->setFocus(); break;
+    }
 }
 
 void CInteractionToolDlg::OnTimer() {

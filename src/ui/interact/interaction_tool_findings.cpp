@@ -64,6 +64,17 @@ std::optional<std::size_t> CInteractionToolDlg::GetSelectedFinding() const {
     return row;
 }
 
+void CInteractionToolDlg::SelectFinding(const std::string& text) {
+    const auto found = std::ranges::find_if(m_result.rows, [&](const Finding& row) {
+        return row.kind != IK_HEADER && row.text == text;
+    });
+    if (found == m_result.rows.end())
+        return;
+    const auto row = std::ssize(m_result.warnings) + (found - m_result.rows.begin());
+    m_findings->setCurrentRow(static_cast<int>(row));
+    m_findings->scrollToItem(m_findings->currentItem());
+}
+
 void CInteractionToolDlg::OnSelchangeInteractions() {
     const std::optional<std::size_t> row = GetSelectedFinding();
     m_linkButton->setEnabled(row && !m_result.rows[*row].drugs.empty());

@@ -1,5 +1,6 @@
 #include "ui/interact/interaction_tool.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -34,9 +35,16 @@ class InteractionTool : public CUiTest {
 protected:
     InteractionTool() { mkdata::WriteInteractionTables(".", MakeInteractionTables()); }
 
-    void Open() {
-        m_tool.emplace([this](std::string text) { m_printed.push_back(std::move(text)); });
+    void Open(const InteractionToolState& state = {}) {
+        m_tool.emplace([this](std::string text) { m_printed.push_back(std::move(text)); }, state);
         ShowActive(*m_tool);
+    }
+
+    // As the tool was left: by Close, by Esc or by a link.
+    InteractionToolState Reopen() {
+        InteractionToolState state = m_tool->GetState();
+        Open(state);
+        return state;
     }
 
     template <typename T = QWidget>
@@ -542,6 +550,53 @@ TEST_F(InteractionTool, LinkAndPrintTakeTheFindingSelected) {
     SelectFinding("Cedar with Twos");
     Press(Tool::kLinkButton);
     EXPECT_EQ(m_tool->GetLinkedDrug(), "000003") << "a single drug needs no choice";
+}
+
+TEST_F(InteractionTool, ReopenedItShowsWhatItShowedWhenItClosed) {
+    ASSERT_TRUE(InsertPatient({kAnn}) && InsertPatient({kBob}) && SetDrugs(kBob, {"000001"}) &&
+                SetDrugs({}, {"000006"}));
+    Open();
+    EXPECT_EQ(Reopen(), InteractionToolState{}) << "a first opening";
+    EXPECT_TRUE(Get(kDrugs.entry).isVisible());
+
+    Select(Tool::kPatientList, 0);
+    Add(kDrugs, "ced");
+    Get<QComboBox>(Tool::kFilterCombo).setCurrentIndex(1);
+    Press(Tool::kBetweenRadio);
+    Press(Tool::kLabCheck);
+    SelectFinding("Alpha with Cedar");
+    const QString explanation = Explanation();
+    Choose(Tool::kLinkButton, CChooseLinkDlg::kSecondDrug);
+    const InteractionToolState linked = Reopen();
+    EXPECT_EQ(linked.patient, kBob);
+    EXPECT_TRUE(Get(Tool::kFindingsList).isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &Get(Tool::kFindingsList));
+    EXPECT_EQ(Owner(), "Drug interactions: Old && Bob (ID B2)");
+    EXPECT_TRUE(Get<QRadioButton>(Tool::kPatientRadio).isChecked());
+    EXPECT_TRUE(Get<QRadioButton>(Tool::kBetweenRadio).isChecked());
+    EXPECT_EQ(Get<QComboBox>(Tool::kFilterCombo).currentIndex(), 1);
+    EXPECT_TRUE(Get<QCheckBox>(Tool::kDietCheck).isChecked());
+    EXPECT_FALSE(Get<QCheckBox>(Tool::kLabCheck).isChecked());
+    EXPECT_EQ(Explanation(), explanation);
+    EXPECT_TRUE(Get(Tool::kLinkButton).isEnabled());
+    EXPECT_EQ(m_tool->GetState(), linked) << "nothing was checked twice over";
+
+    // General mode, and the patient it returns to, after Esc.
+    Press(Tool::kGeneralRadio);
+    QTest::keyClick(&*m_tool, Qt::Key_Escape);
+    Reopen();
+    EXPECT_EQ(Owner(), "Drug interactions: general");
+    EXPECT_THAT(Rows(kDrugs.chosen), ElementsAre("Fox"));
+    Press(Tool::kPatientRadio);
+    EXPECT_EQ(Owner(), "Drug interactions: Old && Bob (ID B2)");
+
+    // A patient since removed leaves patient mode asking for one.
+    InteractionToolState state = m_tool->GetState();
+    ASSERT_TRUE(DeletePatient(kBob));
+    Open(state);
+    EXPECT_TRUE(Get(Tool::kProfilesPage).isVisible());
+    EXPECT_FALSE(Get(kDrugs.entry).isEnabled());
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
 }
 
 TEST_F(InteractionTool, TheProfileDialogStaysOpenUntilItsTextsFit) {
