@@ -163,6 +163,8 @@ void CDrugPicker::OnAdd() {
         TellNoNameBegins(m_entry->text());
         m_entry->setFocus();
     } else if (m_lists.Add(m_list, *drug)) {
+        // The text is gone, and with it the place in the list that it was to lead to.
+        m_names->CancelTypeAhead();
         m_entry->clear();
         m_typed.reset();
         m_entry->setFocus();

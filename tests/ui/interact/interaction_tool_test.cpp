@@ -446,6 +446,16 @@ TEST_F(InteractionTool, EveryRouteToAddRefusesTheNearestNameUntilItIsCorrected) 
         QTest::keyClick(&names, Qt::Key_Up);
         QTest::keyClick(&names, Qt::Key_Return);
         EXPECT_THAT(Rows(picker.chosen), ElementsAre("Cedar", "Fox"));
+
+        // Even before the list has caught up with the typing, which then takes it nowhere.
+        QTest::keyClicks(&entry, "Zzzquix");
+        QTest::mouseDClick(names.viewport(), Qt::LeftButton, {}, names.GetRowRect(0).center());
+        const int picked = names.GetSelectedIndex();
+        m_clock.now += std::chrono::milliseconds(501);
+        m_tool->OnTimer();
+        EXPECT_EQ(names.GetSelectedIndex(), picked);
+        EXPECT_EQ(Rows(picker.chosen).size(), 3U);
+        EXPECT_EQ(entry.text(), "");
         EXPECT_THAT(m_prompter.messages, IsEmpty());
     }
 }
@@ -579,7 +589,7 @@ TEST_F(InteractionTool, ReopenedItShowsWhatItShowedWhenItClosed) {
     EXPECT_FALSE(Get<QCheckBox>(Tool::kLabCheck).isChecked());
     EXPECT_EQ(Explanation(), explanation);
     EXPECT_TRUE(Get(Tool::kLinkButton).isEnabled());
-    EXPECT_EQ(m_tool->GetState(), linked) << "nothing was checked twice over";
+    EXPECT_EQ(m_tool->GetState(), linked) << "as it was given";
 
     // General mode, and the patient it returns to, after Esc.
     Press(Tool::kGeneralRadio);
