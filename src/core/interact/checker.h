@@ -27,6 +27,8 @@ enum FindingKind : std::uint32_t {
 enum class Significance { High, Moderate, Low };
 
 struct CheckOptions {
+    bool operator==(const CheckOptions&) const = default;
+
     // The least that a drug-drug interaction must have to be listed.
     Significance filter = Significance::Low;
     // Every class that a drug interacts with, as opposed to the other drugs of the list alone.

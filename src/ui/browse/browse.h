@@ -12,6 +12,7 @@
 #include "core/notes/pending_list.h"
 #include "platform/graphics.h"
 #include "ui/browse/commands.h"
+#include "ui/interact/interaction_tool_state.h"
 #include "ui/notes/output.h"
 #include "ui/picture/picture_windows.h"
 
@@ -152,6 +153,8 @@ private:
     // Those of the document in the split pane.
     CSaveList m_splitFigures;
     CPictureWindows m_pictureWindows{GetPictureOwner()};
+    // What the interaction tool opens on: what it showed when it last closed.
+    InteractionToolState m_interactionTool;
     bool m_bHierarchy = true;
     bool m_bButtonBars = true;
     bool m_bSkipTitles;

@@ -7,9 +7,11 @@ namespace vexo {
 void CBrowse::OnInteractions() {
     std::optional<DrugId> drug;
     RunModal([&] {
-        CInteractionToolDlg tool([this](std::string text) { PrintText(std::move(text)); }, this);
+        CInteractionToolDlg tool([this](std::string text) { PrintText(std::move(text)); },
+                                 m_interactionTool, this);
         tool.DoModal();
         drug = tool.GetLinkedDrug();
+        m_interactionTool = tool.GetState();
     });
     // The tool is gone by now, and has closed the table.
     if (const auto monograph = drug ? CDrugNameTable().FindMonograph(*drug) : std::nullopt)

@@ -1,13 +1,48 @@
 #include "ui/interact/drug_picker.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
 
 #include "core/interact/lookup.h"
+#include "platform/ascii.h"
+#include "platform/prompter.h"
 #include "ui/toolkit/ansi.h"
 #include "ui/toolkit/control_id.h"
 #include "ui/toolkit/layout.h"
 
 namespace vexo {
+namespace {
+
+// Takes the width that the layout gives it and shortens its text to that, rather than widen the
+// column and push the controls beside it aside.
+class CShortenedLabel final : public QLabel {
+public:
+    explicit CShortenedLabel(QWidget* parent) : QLabel(parent) {
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, area.width()),
+                              foregroundRole());
+    }
+};
+
+void TellNoNameBegins(const QString& typed) {
+    const QString message = "No drug name begins with \"" + typed + "\".";
+    if (const std::optional<std::string> ansi = ToAnsi(message))
+        GetPrompter().Tell(*ansi);
+    else
+        GetPrompter().TellUtf8(message.toStdString());
+}
+
+}  // namespace
 
 CDrugNameListBox::CDrugNameListBox(CDrugNameTable& table, QWidget* parent)
     : CVirtualListBox(parent), m_table(table) {}
@@ -30,9 +65,8 @@ CDrugPicker::CDrugPicker(const ControlIds& ids, CDrugNameTable& table, CPatientL
       m_add(WithId(ids.add, new QPushButton("Add  >>", this))),
       m_remove(WithId(ids.remove, new QPushButton("<<  Remove", this))),
       m_removeAll(WithId(ids.removeAll, new QPushButton("Remove all", this))),
-      m_caption(new QLabel(this)),
+      m_caption(new CShortenedLabel(this)),
       m_chosen(WithId(ids.chosen, new QListWidget(this))) {
-    m_caption->setTextFormat(Qt::PlainText);
     m_chosen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
@@ -45,6 +79,7 @@ CDrugPicker::CDrugPicker(const ControlIds& ids, CDrugNameTable& table, CPatientL
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
 
+    m_entry->installEventFilter(this);
     connect(m_entry, &QLineEdit::textEdited, this, &CDrugPicker::OnEntryEdited);
     connect(m_names, &CVirtualListBox::SelectionChanged, this, &CDrugPicker::UpdateButtons);
     connect(m_chosen, &QListWidget::itemSelectionChanged, this, &CDrugPicker::UpdateButtons);
@@ -68,26 +103,70 @@ void CDrugPicker::ShowList() {
 }
 
 void CDrugPicker::OnTimer() {
-    if (isEnabled())
-        m_names->CheckTypeAhead();
+    if (!isEnabled() || !IsWaiting())
+        return;
+    m_names->CheckTypeAhead();
+    if (!IsWaiting())
+        OnTypeAheadDone();
+}
+
+// Enter in the field adds what was typed, as Add would once the list had caught up.
+bool CDrugPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_entry || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    CatchUp();
+    if (m_names->GetSelectedIndex() != kNoSelection)
+        OnAdd();
+    else if (!m_entry->text().isEmpty())
+        TellNoNameBegins(m_entry->text());
+    return true;
 }
 
 void CDrugPicker::OnEntryEdited(const QString& text) {
     // Until the list has caught up, Add would take the drug that was selected before.
     m_names->SelectIndex(kNoSelection);
-    // No name holds a character that the code page lacks, so there is nowhere to go.
+    m_typed.reset();
+    // No name holds a character that the code page lacks, so there is nowhere to go; nor may the
+    // text typed before it still take the list somewhere.
     if (const std::optional<std::string> ansi = ToAnsi(text)) {
+        m_pendingText = *ansi;
         m_names->StartTypeAhead(*ansi);
         emit TypingStarted();
+    } else {
+        m_names->FinishTypeAhead();
+        m_names->SelectIndex(kNoSelection);
     }
 }
 
+void CDrugPicker::CatchUp() {
+    if (!IsWaiting())
+        return;
+    m_names->FinishTypeAhead();
+    OnTypeAheadDone();
+}
+
+void CDrugPicker::OnTypeAheadDone() {
+    m_typed = TypedName{std::move(m_pendingText), m_names->GetSelectedIndex()};
+}
+
+// The type-ahead goes to the nearest name when none begins with what was typed: that one is added
+// only when the reader picks it by hand.
 void CDrugPicker::OnAdd() {
     const std::optional<Drug> drug = m_names->GetSelectedDrug();
     if (!drug) {
         TellDatabaseError();
+    } else if (m_typed && m_typed->index == m_names->GetSelectedIndex() &&
+               !StartsWithNoCase(drug->name, m_typed->text)) {
+        TellNoNameBegins(m_entry->text());
+        m_entry->setFocus();
     } else if (m_lists.Add(m_list, *drug)) {
+        // The text is gone, and with it the place in the list that it was to lead to.
+        m_names->CancelTypeAhead();
         m_entry->clear();
+        m_typed.reset();
         m_entry->setFocus();
         OnChanged();
     }

@@ -43,6 +43,7 @@ public:
                 QWidget* parent = nullptr);
 
     void Init(int nameCount) { m_names->Init(nameCount); }
+    // Shortened to the width of the list below it.
     void SetListCaption(const QString& caption) { m_caption->setText(caption); }
     // For after the lists were loaded.
     void ShowList();
@@ -54,8 +55,20 @@ signals:
     void ListChanged();
     void TypingStarted();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The row that the typing led to, while the reader has not picked another by hand.
+    struct TypedName {
+        std::string text;
+        int index;
+    };
+
     void OnEntryEdited(const QString& text);
+    // Runs the waiting type-ahead at once.
+    void CatchUp();
+    void OnTypeAheadDone();
     void OnAdd();
     void OnChanged();
     void UpdateButtons();
@@ -69,6 +82,9 @@ private:
     QPushButton* m_removeAll;
     QLabel* m_caption;
     QListWidget* m_chosen;
+    // What the type-ahead is waiting to go to, and where it went.
+    std::string m_pendingText;
+    std::optional<TypedName> m_typed;
 };
 
 // -1 for none. The current row is no guide: a list that gets the focus has one unasked.

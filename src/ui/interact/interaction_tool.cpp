@@ -1,6 +1,7 @@
 // The tool as a whole: its pages and its two modes.
 #include "ui/interact/interaction_tool.h"
 
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -10,21 +11,45 @@
 #include "ui/toolkit/ansi.h"
 #include "ui/toolkit/idle_timer.h"
 #include "ui/toolkit/screen.h"
+#include "ui/widgets/painted_list.h"
 
 namespace vexo {
 namespace {
 
 constexpr std::chrono::milliseconds kTimerPeriod{50};
 constexpr QSize kPreferredSize{760, 620};
-// A longer name would widen the dialog.
+// A longer name or ID code would widen the dialog.
 constexpr std::size_t kMaxCaptionName = 40;
+constexpr std::size_t kMaxCaptionId = 20;
+
+std::string Shorten(const std::string& text, std::size_t length) {
+    std::string shown = BlankOutCodes(text);
+    if (shown.size() > length)
+        shown.replace(length, std::string::npos, "...");
+    return shown;
+}
+
+// Empty for the general record. The ID code tells apart two patients of the same name.
+std::string GetOwnerText(const PatientKey& patient) {
+    const std::string name = Shorten(patient.name, kMaxCaptionName);
+    if (patient.id.empty())
+        return name;
+    const std::string id = "ID " + Shorten(patient.id, kMaxCaptionId);
+    return name.empty() ? id : name + " (" + id + ")";
+}
 
 }  // namespace
 
-CInteractionToolDlg::CInteractionToolDlg(Printer print, QWidget* parent)
+CInteractionToolDlg::CInteractionToolDlg(Printer print, const InteractionToolState& state,
+                                         QWidget* parent)
     : CDialog("Interaction tool", parent), m_print(std::move(print)) {
     m_generalMode = Add<QRadioButton>(kGeneralRadio, "General Interactions");
     m_patientMode = Add<QRadioButton>(kPatientRadio, "Patient-specific Interactions");
+    // On their own, radios are exclusive with every radio in the dialog, those of the pages too:
+    // a click on the mode that was on turned it off while "All" stayed on.
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(m_generalMode);
+    modes->addButton(m_patientMode);
     m_pages = new QTabWidget(this);
     m_pages->setIconSize(GetIconSize(Icon::Profiles));
     m_profilesPage =
@@ -46,11 +71,8 @@ CInteractionToolDlg::CInteractionToolDlg(Printer print, QWidget* parent)
     const int nameCount = m_database.GetDrugNames().GetRowCount();
     m_allergies->Init(nameCount);
     m_drugs->Init(nameCount);
-    m_generalMode->setChecked(true);
     FillPatientList(PatientOrder::ByName);
-    ShowProfile();
-    m_pages->setCurrentWidget(m_drugsPage);
-    FindControl<QWidget>(*this, kDrugControls.entry)->setFocus();
+    RestoreState(state);
 }
 
 // The controls use the members, so they go first.
@@ -58,6 +80,40 @@ CInteractionToolDlg::~CInteractionToolDlg() {
     for (QObject* control : m_pages->findChildren<QObject*>())
         control->disconnect(this);
     delete m_pages;
+}
+
+// The tabs stand in the order of InteractionToolPage.
+InteractionToolState CInteractionToolDlg::GetState() const {
+    const std::optional<std::size_t> finding = GetSelectedFinding();
+    return {.patientMode = m_patientMode->isChecked(),
+            .patient = GetSelectedPatient(),
+            .savedPatient = m_savedPatient,
+            .page = static_cast<InteractionToolPage>(m_pages->currentIndex()),
+            .options = GetCheckOptions(),
+            .finding = finding ? std::optional(m_result.rows[*finding].text) : std::nullopt};
+}
+
+// A patient who is no longer there leaves patient mode asking for one, as it does with nobody to
+// return to.
+void CInteractionToolDlg::RestoreState(const InteractionToolState& state) {
+    SetCheckOptions(state.options);
+    m_savedPatient = state.savedPatient;
+    (state.patientMode ? m_patientMode : m_generalMode)->setChecked(true);
+    ShowPatients(state.patientMode ? state.patient : PatientKey{});
+    ShowProfile();
+    const bool patientGone = GetSelectedPatient() != state.patient;
+    const InteractionToolPage page = patientGone ? InteractionToolPage::Profiles : state.page;
+    m_pages->setCurrentIndex(static_cast<int>(page));
+    if (state.finding)
+        SelectFinding(*state.finding);
+    // The keys go to the page in view.
+    switch (page) {
+        case InteractionToolPage::Profiles: m_patientList->setFocus(); break;
+        case InteractionToolPage::Drugs:
+            FindControl<QWidget>(*this, kDrugControls.entry)->setFocus();
+            break;
+        case InteractionToolPage::Interactions: m_findings->setFocus(); break;
+    }
 }
 
 void CInteractionToolDlg::OnTimer() {
@@ -85,15 +141,18 @@ CDrugPicker* CInteractionToolDlg::AddPicker(const CDrugPicker::ControlIds& ids, 
     return picker;
 }
 
-// With no patient selected there is none to return to: patient mode then asks for one.
+// A click on the mode that is on changes nothing. With no patient selected there is none to
+// return to: patient mode then asks for one.
 void CInteractionToolDlg::OnGeneralMode() {
+    if (!m_shownPatientMode)
+        return;
     m_savedPatient = GetSelectedPatient();
     ShowPatients({});
     ShowProfile();
 }
 
 void CInteractionToolDlg::OnPatientMode() {
-    if (!GetSelectedPatient().IsGeneral())
+    if (m_shownPatientMode)
         return;
     ShowPatients(m_savedPatient);
     ShowProfile();
@@ -106,30 +165,30 @@ void CInteractionToolDlg::ShowProfile() {
     const bool selected = !patient.IsGeneral();
     if (selected)
         m_patientMode->setChecked(true);
+    m_shownPatientMode = m_patientMode->isChecked();
     for (QWidget* control : m_patientControls)
         control->setEnabled(selected);
-    const bool usable = selected || m_generalMode->isChecked();
+    const bool usable = selected || !m_shownPatientMode;
     m_allergiesGroup->setEnabled(usable);
     m_drugsPage->setEnabled(usable);
     m_interactionsPage->setEnabled(usable);
 
     m_lists.Load(patient);
-    ShowCaptions(patient.name);
+    ShowCaptions(patient);
     ShowProfileValues();
     m_allergies->ShowList();
     m_drugs->ShowList();
     RunCheck();
 }
 
-void CInteractionToolDlg::ShowCaptions(const std::string& name) {
-    std::string shown = BlankOutCodes(name);
-    if (shown.size() > kMaxCaptionName)
-        shown.replace(kMaxCaptionName, std::string::npos, "...");
+void CInteractionToolDlg::ShowCaptions(const PatientKey& patient) {
+    const std::string shown = GetOwnerText(patient);
     const QString owner = shown.empty() ? "general" : ToCaption(shown);
     m_profileGroup->setTitle("Patient profile: " + ToCaption(shown));
     m_allergies->SetListCaption("Allergies list: " + ToQString(shown));
     m_allergiesGroup->setTitle("Allergies: " + owner);
     m_drugsGroup->setTitle("Drug interactions: " + owner);
+    m_findingsGroup->setTitle("Drug interactions: " + owner);
 }
 
 }  // namespace vexo

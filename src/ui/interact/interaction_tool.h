@@ -9,6 +9,7 @@
 
 #include "core/interact/patient_lists.h"
 #include "ui/interact/drug_picker.h"
+#include "ui/interact/interaction_tool_state.h"
 #include "ui/toolkit/dialog.h"
 #include "ui/toolkit/icons.h"
 
@@ -24,7 +25,8 @@ class CPaintedList;
 
 // Checks a list of drugs, a patient's or the general one, after every change. It holds the
 // interaction tables open for as long as it lives. It ends with kCloseButton, IDCANCEL or, when a
-// link was followed, one of the results of CChooseLinkDlg.
+// link was followed, one of the results of CChooseLinkDlg. It opens on the state it is given, as
+// far as the patients and the findings are still there.
 class CInteractionToolDlg : public CDialog {
 public:
     enum : int {
@@ -57,6 +59,8 @@ public:
         kProfileGroup = 1049,
         kSortByIdButton = 1054,
         kSortByNameButton = 1055,
+        // Names the owner of the findings on their own page too.
+        kFindingsGroup = 1056,
     };
     static constexpr CDrugPicker::ControlIds kDrugControls{1045, 1053, 1027, 1029, 1042, 105};
     static constexpr CDrugPicker::ControlIds kAllergyControls{1028, 1052, 1015, 1016, 1017, 1011};
@@ -64,8 +68,11 @@ public:
     // Prints a ready-made document text.
     using Printer = std::function<void(std::string)>;
 
-    explicit CInteractionToolDlg(Printer print, QWidget* parent = nullptr);
+    explicit CInteractionToolDlg(Printer print, const InteractionToolState& state = {},
+                                 QWidget* parent = nullptr);
     ~CInteractionToolDlg() override;
+
+    [[nodiscard]] InteractionToolState GetState() const;
 
     // The drug whose monograph is to be opened, if the tool was left by a link.
     [[nodiscard]] const std::optional<DrugId>& GetLinkedDrug() const { return m_szDrugId; }
@@ -79,11 +86,12 @@ private:
     void OnOK() override {}
     QWidget* AddPage(int id, Icon icon, const QString& caption, QLayout* content);
     CDrugPicker* AddPicker(const CDrugPicker::ControlIds& ids, DrugList list);
+    void RestoreState(const InteractionToolState& state);
     void OnGeneralMode();
     void OnPatientMode();
     // Brings every page in line with the patient selected.
     void ShowProfile();
-    void ShowCaptions(const std::string& name);
+    void ShowCaptions(const PatientKey& patient);
 
     // interaction_tool_profiles.cpp
 
@@ -102,6 +110,8 @@ private:
     // interaction_tool_drugs.cpp
 
     QLayout* CreateDrugsPage();
+    [[nodiscard]] CheckOptions GetCheckOptions() const;
+    void SetCheckOptions(const CheckOptions& options);
     void RunCheck();
 
     // interaction_tool_findings.cpp
@@ -110,6 +120,8 @@ private:
     void ShowResult(CheckResult result);
     // Its place among the result's rows; nullopt when none, a warning or a header is selected.
     [[nodiscard]] std::optional<std::size_t> GetSelectedFinding() const;
+    // The first finding with this text, if there is one.
+    void SelectFinding(const std::string& text);
     void OnSelchangeInteractions();
     void OnLinkToMonograph();
     void OnPrintInteractions();
@@ -124,6 +136,8 @@ private:
     CheckResult m_result;
     std::optional<DrugId> m_szDrugId;
     QTimer m_timer;
+    // The mode that the lists and the pages were last brought in line with.
+    bool m_shownPatientMode = false;
 
     QRadioButton* m_generalMode = nullptr;
     QRadioButton* m_patientMode = nullptr;
@@ -147,10 +161,12 @@ private:
     CDrugPicker* m_drugs = nullptr;
     QComboBox* m_filter = nullptr;
     QRadioButton* m_all = nullptr;
+    QRadioButton* m_between = nullptr;
     QCheckBox* m_diet = nullptr;
     QCheckBox* m_lab = nullptr;
     QListWidget* m_preview = nullptr;
 
+    QGroupBox* m_findingsGroup = nullptr;
     QListWidget* m_findings = nullptr;
     QPlainTextEdit* m_explanation = nullptr;
     QPushButton* m_printButton = nullptr;

@@ -16,9 +16,8 @@ QLayout* CInteractionToolDlg::CreateDrugsPage() {
     m_filter->addItems({"High", "High/Moderate", "High/Moderate/Low"});
     m_filter->setCurrentIndex(static_cast<int>(Significance::Low));
     m_all = Add<QRadioButton>(kAllRadio, "All");
-    QGroupBox* mode =
-        AddGroup("Drug-drug interactions",
-                 Row({m_all, Add<QRadioButton>(kBetweenRadio, "Between selected drugs")}));
+    m_between = Add<QRadioButton>(kBetweenRadio, "Between selected drugs");
+    QGroupBox* mode = AddGroup("Drug-drug interactions", Row({m_all, m_between}));
     m_diet = Add<QCheckBox>(kDietCheck, "Diet-to-drug");
     m_lab = Add<QCheckBox>(kLabCheck, "Lab-to-drug");
     connect(m_filter, &QComboBox::currentIndexChanged, this, &CInteractionToolDlg::RunCheck);
@@ -37,13 +36,30 @@ QLayout* CInteractionToolDlg::CreateDrugsPage() {
     return Column({m_drugsGroup});
 }
 
+CheckOptions CInteractionToolDlg::GetCheckOptions() const {
+    return {.filter = static_cast<Significance>(m_filter->currentIndex()),
+            .all = m_all->isChecked(),
+            .diet = m_diet->isChecked(),
+            .lab = m_lab->isChecked()};
+}
+
+// Checks nothing: the caller shows the lists that the options are for.
+void CInteractionToolDlg::SetCheckOptions(const CheckOptions& options) {
+    const QSignalBlocker filter(m_filter);
+    const QSignalBlocker all(m_all);
+    const QSignalBlocker between(m_between);
+    const QSignalBlocker diet(m_diet);
+    const QSignalBlocker lab(m_lab);
+    m_filter->setCurrentIndex(static_cast<int>(options.filter));
+    (options.all ? m_all : m_between)->setChecked(true);
+    m_diet->setChecked(options.diet);
+    m_lab->setChecked(options.lab);
+}
+
 void CInteractionToolDlg::RunCheck() {
     // A message during the check must not have the findings of other drugs behind it.
     ShowResult({});
-    ShowResult(m_lists.Check({.filter = static_cast<Significance>(m_filter->currentIndex()),
-                              .all = m_all->isChecked(),
-                              .diet = m_diet->isChecked(),
-                              .lab = m_lab->isChecked()}));
+    ShowResult(m_lists.Check(GetCheckOptions()));
 }
 
 }  // namespace vexo

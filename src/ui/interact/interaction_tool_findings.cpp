@@ -41,8 +41,11 @@ QLayout* CInteractionToolDlg::CreateInteractionsPage() {
     m_explanation->setReadOnly(true);
     m_printButton = AddButton(kPrintButton, "&Print", [this] { OnPrintInteractions(); });
     m_linkButton = AddButton(kLinkButton, "&Link to Druvo", [this] { OnLinkToMonograph(); });
-    return Column({AddLabel("Interactions:"), m_findings, AddLabel("Monograph/Data:"),
-                   m_explanation, Row({kStretch, m_printButton, m_linkButton})});
+    m_findingsGroup = WithId(
+        kFindingsGroup,
+        AddGroup({}, Column({AddLabel("Interactions:"), m_findings, AddLabel("Monograph/Data:"),
+                             m_explanation, Row({kStretch, m_printButton, m_linkButton})})));
+    return Column({m_findingsGroup});
 }
 
 void CInteractionToolDlg::ShowResult(CheckResult result) {
@@ -59,6 +62,17 @@ std::optional<std::size_t> CInteractionToolDlg::GetSelectedFinding() const {
     if (row < 0 || m_result.rows[row].kind == IK_HEADER)
         return std::nullopt;
     return row;
+}
+
+void CInteractionToolDlg::SelectFinding(const std::string& text) {
+    const auto found = std::ranges::find_if(m_result.rows, [&](const Finding& row) {
+        return row.kind != IK_HEADER && row.text == text;
+    });
+    if (found == m_result.rows.end())
+        return;
+    const auto row = std::ssize(m_result.warnings) + (found - m_result.rows.begin());
+    m_findings->setCurrentRow(static_cast<int>(row));
+    m_findings->scrollToItem(m_findings->currentItem());
 }
 
 void CInteractionToolDlg::OnSelchangeInteractions() {

@@ -123,7 +123,12 @@ void CVirtualListBox::StartTypeAhead(std::string_view text) {
 }
 
 void CVirtualListBox::CheckTypeAhead() {
-    if (!m_typeAhead || GetClock().Now() - m_typeAhead->time <= kTypeAheadDelay)
+    if (m_typeAhead && GetClock().Now() - m_typeAhead->time > kTypeAheadDelay)
+        FinishTypeAhead();
+}
+
+void CVirtualListBox::FinishTypeAhead() {
+    if (!m_typeAhead)
         return;
     const std::string text = std::move(m_typeAhead->text);
     m_typeAhead.reset();

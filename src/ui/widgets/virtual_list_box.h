@@ -65,6 +65,9 @@ public:
     // typing for half a second.
     void StartTypeAhead(std::string_view text);
     void CheckTypeAhead();
+    // Goes to the waiting text now, or not at all.
+    void FinishTypeAhead();
+    void CancelTypeAhead() { m_typeAhead.reset(); }
     [[nodiscard]] bool IsTypeAheadPending() const { return m_typeAhead.has_value(); }
 
     // The first item that does not sort before `text`, ignoring case, or else the last. Unless it

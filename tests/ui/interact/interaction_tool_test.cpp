@@ -1,5 +1,6 @@
 #include "ui/interact/interaction_tool.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include "ui/interact/choice_dialogs.h"
 #include "ui/interact/patient_profile_dialog.h"
 #include "ui/support/ui_test.h"
+#include "ui/toolkit/ansi.h"
 #include "ui/toolkit/qt_prompter.h"
 
 namespace vexo {
@@ -33,9 +35,16 @@ class InteractionTool : public CUiTest {
 protected:
     InteractionTool() { mkdata::WriteInteractionTables(".", MakeInteractionTables()); }
 
-    void Open() {
-        m_tool.emplace([this](std::string text) { m_printed.push_back(std::move(text)); });
+    void Open(const InteractionToolState& state = {}) {
+        m_tool.emplace([this](std::string text) { m_printed.push_back(std::move(text)); }, state);
         ShowActive(*m_tool);
+    }
+
+    // As the tool was left: by Close, by Esc or by a link.
+    InteractionToolState Reopen() {
+        InteractionToolState state = m_tool->GetState();
+        Open(state);
+        return state;
     }
 
     template <typename T = QWidget>
@@ -152,7 +161,7 @@ TEST_F(InteractionTool, ListsStayWithTheirPatient) {
 
     // Bob moves from the second row to the first.
     Press(Tool::kSortByNameButton);
-    EXPECT_EQ(Owner(), "Drug interactions: Old && Bob");
+    EXPECT_EQ(Owner(), "Drug interactions: Old && Bob (ID B2)");
     Add(kDrugs, "be");
     Press(Tool::kGeneralRadio);
     EXPECT_EQ(Owner(), "Drug interactions: general");
@@ -221,7 +230,7 @@ TEST_F(InteractionTool, TheSelectedPatientStaysUntilAnotherIsChosen) {
         QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, point);
         EXPECT_EQ(list.currentRow(), 0) << point.y();
         EXPECT_TRUE(list.item(0)->isSelected()) << point.y();
-        EXPECT_EQ(Owner(), "Drug interactions: Young, Ann") << point.y();
+        EXPECT_EQ(Owner(), "Drug interactions: Young, Ann (ID A|1)") << point.y();
         EXPECT_THAT(Rows(kDrugs.chosen), ElementsAre("Cedar")) << point.y();
         EXPECT_TRUE(Get(kDrugs.entry).isEnabled()) << point.y();
     }
@@ -229,17 +238,107 @@ TEST_F(InteractionTool, TheSelectedPatientStaysUntilAnotherIsChosen) {
     EXPECT_TRUE(list.item(0)->isSelected()) << "by the keyboard";
 }
 
-TEST_F(InteractionTool, GeneralModeForgetsAPatientThatWasNotSelected) {
+// In every order: a click on the mode that is on changes nothing, by mouse or by key.
+TEST_F(InteractionTool, ExactlyOneModeIsOnAfterEveryClick) {
     ASSERT_TRUE(InsertPatient({kAnn}));
     Open();
+    const auto expect = [&](int click, bool patientMode, const char* owner) {
+        EXPECT_EQ(Get<QRadioButton>(Tool::kGeneralRadio).isChecked(), !patientMode) << click;
+        EXPECT_EQ(Get<QRadioButton>(Tool::kPatientRadio).isChecked(), patientMode) << click;
+        EXPECT_TRUE(Get<QRadioButton>(Tool::kAllRadio).isChecked()) << click;
+        EXPECT_EQ(Owner(), owner) << click;
+    };
+    const auto key = [&](int id, Qt::Key key) {
+        Get(id).setFocus();
+        QTest::keyClick(&Get(id), key);
+    };
+    const char* ann = "Drug interactions: Young, Ann (ID A|1)";
+    const char* general = "Drug interactions: general";
+    const std::tuple<std::function<void()>, bool, const char*> clicks[] = {
+        {[&] { Press(Tool::kGeneralRadio); }, false, general},
+        {[&] { Press(Tool::kPatientRadio); }, true, general},
+        {[&] { Press(Tool::kPatientRadio); }, true, general},
+        {[&] { Press(Tool::kGeneralRadio); }, false, general},
+        {[&] { Press(Tool::kPatientRadio); }, true, general},
+        {[&] { Select(Tool::kPatientList, 0); }, true, ann},
+        {[&] { Press(Tool::kPatientRadio); }, true, ann},
+        {[&] { key(Tool::kPatientRadio, Qt::Key_Space); }, true, ann},
+        {[&] { Press(Tool::kGeneralRadio); }, false, general},
+        {[&] { Press(Tool::kGeneralRadio); }, false, general},
+        {[&] { key(Tool::kGeneralRadio, Qt::Key_Space); }, false, general},
+        {[&] { Press(Tool::kPatientRadio); }, true, ann},
+        {[&] { key(Tool::kPatientRadio, Qt::Key_Left); }, false, general},
+        {[&] { key(Tool::kGeneralRadio, Qt::Key_Right); }, true, ann},
+    };
+    for (int click = 0; click < std::ssize(clicks); ++click) {
+        const auto& [act, patientMode, owner] = clicks[click];
+        act();
+        expect(click, patientMode, owner);
+    }
+    Add(kDrugs, "ce");
+    EXPECT_EQ(Stored(kAnn), Ids{"000003"});
+    EXPECT_THAT(Stored({}), IsEmpty());
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
+}
+
+TEST_F(InteractionTool, ALongNameMovesNoControlOfItsPage) {
+    const PatientKey longName{std::string(150, 'W'), ""};
+    ASSERT_TRUE(InsertPatient({{"Ng, Al", ""}}) && InsertPatient({longName}));
+    Open();
+    const auto geometry = [&] {
+        // After the layout has taken in the new captions.
+        QCoreApplication::processEvents();
+        std::vector<QRect> rects;
+        for (const int id : {kAllergies.entry, kAllergies.names, kAllergies.add, kAllergies.remove,
+                             kAllergies.removeAll, kAllergies.chosen}) {
+            const QWidget& control = Reach(id);
+            rects.emplace_back(control.mapTo(&*m_tool, QPoint()), control.size());
+        }
+        return rects;
+    };
     Select(Tool::kPatientList, 0);
+    const std::vector<QRect> shortName = geometry();
+    Select(Tool::kPatientList, 1);
+    EXPECT_EQ(geometry(), shortName);
+    EXPECT_GE(shortName[0].width(), 200);
+
+    // The caption over the allergy list keeps within the list's width.
+    const auto labels = Get<QGroupBox>(Tool::kAllergiesGroup).findChildren<QLabel*>();
+    const auto caption = std::ranges::find_if(
+        labels, [](const QLabel* label) { return label->text().startsWith("Allergies list: "); });
+    ASSERT_NE(caption, labels.end());
+    EXPECT_LE((*caption)->mapTo(&*m_tool, QPoint((*caption)->width(), 0)).x(),
+              shortName[5].right() + 1);
+    Add(kAllergies, "ec");
+    EXPECT_EQ(GetPatient(longName)->allergies, Ids{"000005"});
+}
+
+// A patient's ID code shows wherever the patient's name does: two patients may share a name.
+TEST_F(InteractionTool, TheCaptionsTellPatientsOfTheSameNameApart) {
+    const std::string longest = std::string(40, 'N') + "...";
+    ASSERT_TRUE(InsertPatient({{"Smith, Jon", "P1"}}) && InsertPatient({{"Smith, Jon", "P4"}}) &&
+                InsertPatient({{"Smith, Jon", ""}}) && InsertPatient({{"", "P7"}}) &&
+                InsertPatient({{std::string(150, 'N'), std::string(30, '9')}}));
+    Open();
+    // In the order of the names.
+    const std::string shown[] = {
+        "ID P7",
+        longest + " (ID " + std::string(20, '9') + "...)",
+        "Smith, Jon",
+        "Smith, Jon (ID P1)",
+        "Smith, Jon (ID P4)",
+    };
+    for (int row = 0; row < std::ssize(shown); ++row) {
+        Select(Tool::kPatientList, row);
+        const QString owner = ToQString(shown[row]);
+        for (const int group : {Tool::kDrugsGroup, Tool::kFindingsGroup})
+            EXPECT_EQ(Get<QGroupBox>(group).title(), "Drug interactions: " + owner) << row;
+        EXPECT_EQ(Get<QGroupBox>(Tool::kAllergiesGroup).title(), "Allergies: " + owner) << row;
+        EXPECT_EQ(Get<QGroupBox>(Tool::kProfileGroup).title(), "Patient profile: " + owner) << row;
+    }
     Press(Tool::kGeneralRadio);
-    Press(Tool::kGeneralRadio);
-    Reach(kDrugs.entry);
-    Press(Tool::kPatientRadio);
-    EXPECT_TRUE(Get(Tool::kProfilesPage).isVisible());
-    EXPECT_EQ(Get<QListWidget>(Tool::kPatientList).currentRow(), -1);
-    EXPECT_FALSE(Get(kDrugs.entry).isEnabled());
+    EXPECT_EQ(Get<QGroupBox>(Tool::kFindingsGroup).title(), "Drug interactions: general");
+    EXPECT_EQ(Get<QGroupBox>(Tool::kProfileGroup).title(), "Patient profile: ");
 }
 
 TEST_F(InteractionTool, ModifyWithNeitherNameNorIdCodeDoesNothing) {
@@ -251,7 +350,7 @@ TEST_F(InteractionTool, ModifyWithNeitherNameNorIdCodeDoesNothing) {
                 ElementsAre("A profile needs a name or an ID code: enter one of them, or both."));
     EXPECT_THAT(ListPatients(PatientOrder::ByName), ElementsAre(kAnn));
     EXPECT_EQ(GetPatient(kAnn)->profile.dob, "5/15/1950");
-    EXPECT_EQ(Owner(), "Drug interactions: Young, Ann");
+    EXPECT_EQ(Owner(), "Drug interactions: Young, Ann (ID A|1)");
 }
 
 TEST_F(InteractionTool, TheAgeFollowsTodayAndTheDateStaysAsTyped) {
@@ -271,6 +370,99 @@ TEST_F(InteractionTool, TheAgeFollowsTodayAndTheDateStaysAsTyped) {
         EXPECT_EQ(Get<QLabel>(Tool::kAgeLabel).text(), shown[row].second);
     }
     EXPECT_EQ(GetPatient(kBob)->profile.dob, "1/1/15");
+}
+
+// The type-ahead goes to the nearest name: that is no drug the reader asked for.
+TEST_F(InteractionTool, ANameThatBeginsNoDrugNameAddsNothing) {
+    Open();
+    // Nullptr for a name that is refused.
+    const std::pair<const char*, const char*> typed[] = {
+        {"Cedr", nullptr},    {"Kardin blockers", nullptr},
+        {"Zzzquix", nullptr}, {"Alpah", nullptr},
+        {"ced", "Cedar"},     {"DELTA", "Delta"},
+        {"zen", "Alpha"},     {"beta and iron", "Beta and Iron"},
+    };
+    for (const auto& picker : {kDrugs, kAllergies}) {
+        std::vector<std::string> added;
+        for (const auto& [name, drug] : typed) {
+            Add(picker, name);
+            const auto& entry = Get<QLineEdit>(picker.entry);
+            if (drug) {
+                added.push_back(drug);
+                EXPECT_THAT(m_prompter.TakeMessages(), IsEmpty()) << name;
+                EXPECT_EQ(entry.text(), "") << name;
+            } else {
+                EXPECT_THAT(m_prompter.TakeMessages(),
+                            ElementsAre("No drug name begins with \"" + std::string(name) + "\"."));
+                EXPECT_EQ(entry.text(), name);
+                EXPECT_TRUE(entry.hasFocus()) << name;
+            }
+            std::ranges::sort(added);
+            EXPECT_EQ(Rows(picker.chosen), added) << name;
+        }
+    }
+    EXPECT_EQ(GetPatient({}), (Patient{{},
+                                       Ids{"000001", "000002", "000003", "000004"},
+                                       Ids{"000001", "000002", "000003", "000004"}}));
+}
+
+TEST_F(InteractionTool, EveryRouteToAddRefusesTheNearestNameUntilItIsCorrected) {
+    Open();
+    for (const auto& picker : {kDrugs, kAllergies}) {
+        auto& entry = Reach<QLineEdit>(picker.entry);
+        auto& names = Get<CDrugNameListBox>(picker.names);
+        QTest::keyClicks(&entry, "Cedr");
+        m_clock.now += std::chrono::milliseconds(501);
+        m_tool->OnTimer();
+        ASSERT_EQ(names.GetSelectedText(), "Delta");
+        const QPoint selected = names.GetRowRect(names.GetSelectedRow()).center();
+        const std::function<void()> routes[] = {
+            [&] { Press(picker.add); },
+            [&] { QTest::keyClick(&entry, Qt::Key_Return); },
+            [&] { QTest::mouseDClick(names.viewport(), Qt::LeftButton, {}, selected); },
+            [&] {
+                names.setFocus();
+                QTest::keyClick(&names, Qt::Key_Return);
+            },
+        };
+        for (int route = 0; route < std::ssize(routes); ++route) {
+            routes[route]();
+            EXPECT_THAT(m_prompter.TakeMessages(),
+                        ElementsAre("No drug name begins with \"Cedr\"."))
+                << route;
+            EXPECT_EQ(entry.text(), "Cedr") << route;
+            EXPECT_THAT(Rows(picker.chosen), IsEmpty()) << route;
+        }
+
+        // Corrected, and Enter at once, before the list has caught up.
+        entry.setFocus();
+        QTest::keyClick(&entry, Qt::Key_End);
+        QTest::keyClick(&entry, Qt::Key_Backspace);
+        QTest::keyClicks(&entry, "ar");
+        QTest::keyClick(&entry, Qt::Key_Return);
+        EXPECT_THAT(Rows(picker.chosen), ElementsAre("Cedar"));
+
+        // A row picked by hand is the reader's own choice.
+        QTest::keyClicks(&entry, "Zzzquix");
+        QTest::keyClick(&entry, Qt::Key_Return);
+        EXPECT_THAT(m_prompter.TakeMessages(),
+                    ElementsAre("No drug name begins with \"Zzzquix\"."));
+        names.setFocus();
+        QTest::keyClick(&names, Qt::Key_Up);
+        QTest::keyClick(&names, Qt::Key_Return);
+        EXPECT_THAT(Rows(picker.chosen), ElementsAre("Cedar", "Fox"));
+
+        // Even before the list has caught up with the typing, which then takes it nowhere.
+        QTest::keyClicks(&entry, "Zzzquix");
+        QTest::mouseDClick(names.viewport(), Qt::LeftButton, {}, names.GetRowRect(0).center());
+        const int picked = names.GetSelectedIndex();
+        m_clock.now += std::chrono::milliseconds(501);
+        m_tool->OnTimer();
+        EXPECT_EQ(names.GetSelectedIndex(), picked);
+        EXPECT_EQ(Rows(picker.chosen).size(), 3U);
+        EXPECT_EQ(entry.text(), "");
+        EXPECT_THAT(m_prompter.messages, IsEmpty());
+    }
 }
 
 TEST_F(InteractionTool, EveryChangeIsCheckedAndAnUnknownDrugIsKept) {
@@ -311,7 +503,7 @@ TEST_F(InteractionTool, WhatCouldNotBeStoredIsToldAndChangesNoRow) {
         const CFailingWrites writes(0);
         change();
         EXPECT_EQ(Get<QListWidget>(Tool::kPatientList).count(), 1);
-        EXPECT_EQ(Owner(), "Drug interactions: Young, Ann");
+        EXPECT_EQ(Owner(), "Drug interactions: Young, Ann (ID A|1)");
         return m_prompter.TakeMessages();
     };
     const auto told = testing::Contains(HasSubstr("Database error"));
@@ -373,6 +565,53 @@ TEST_F(InteractionTool, LinkAndPrintTakeTheFindingSelected) {
     SelectFinding("Cedar with Twos");
     Press(Tool::kLinkButton);
     EXPECT_EQ(m_tool->GetLinkedDrug(), "000003") << "a single drug needs no choice";
+}
+
+TEST_F(InteractionTool, ReopenedItShowsWhatItShowedWhenItClosed) {
+    ASSERT_TRUE(InsertPatient({kAnn}) && InsertPatient({kBob}) && SetDrugs(kBob, {"000001"}) &&
+                SetDrugs({}, {"000006"}));
+    Open();
+    EXPECT_EQ(Reopen(), InteractionToolState{}) << "a first opening";
+    EXPECT_TRUE(Get(kDrugs.entry).isVisible());
+
+    Select(Tool::kPatientList, 0);
+    Add(kDrugs, "ced");
+    Get<QComboBox>(Tool::kFilterCombo).setCurrentIndex(1);
+    Press(Tool::kBetweenRadio);
+    Press(Tool::kLabCheck);
+    SelectFinding("Alpha with Cedar");
+    const QString explanation = Explanation();
+    Choose(Tool::kLinkButton, CChooseLinkDlg::kSecondDrug);
+    const InteractionToolState linked = Reopen();
+    EXPECT_EQ(linked.patient, kBob);
+    EXPECT_TRUE(Get(Tool::kFindingsList).isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &Get(Tool::kFindingsList));
+    EXPECT_EQ(Owner(), "Drug interactions: Old && Bob (ID B2)");
+    EXPECT_TRUE(Get<QRadioButton>(Tool::kPatientRadio).isChecked());
+    EXPECT_TRUE(Get<QRadioButton>(Tool::kBetweenRadio).isChecked());
+    EXPECT_EQ(Get<QComboBox>(Tool::kFilterCombo).currentIndex(), 1);
+    EXPECT_TRUE(Get<QCheckBox>(Tool::kDietCheck).isChecked());
+    EXPECT_FALSE(Get<QCheckBox>(Tool::kLabCheck).isChecked());
+    EXPECT_EQ(Explanation(), explanation);
+    EXPECT_TRUE(Get(Tool::kLinkButton).isEnabled());
+    EXPECT_EQ(m_tool->GetState(), linked) << "as it was given";
+
+    // General mode, and the patient it returns to, after Esc.
+    Press(Tool::kGeneralRadio);
+    QTest::keyClick(&*m_tool, Qt::Key_Escape);
+    Reopen();
+    EXPECT_EQ(Owner(), "Drug interactions: general");
+    EXPECT_THAT(Rows(kDrugs.chosen), ElementsAre("Fox"));
+    Press(Tool::kPatientRadio);
+    EXPECT_EQ(Owner(), "Drug interactions: Old && Bob (ID B2)");
+
+    // A patient since removed leaves patient mode asking for one.
+    InteractionToolState state = m_tool->GetState();
+    ASSERT_TRUE(DeletePatient(kBob));
+    Open(state);
+    EXPECT_TRUE(Get(Tool::kProfilesPage).isVisible());
+    EXPECT_FALSE(Get(kDrugs.entry).isEnabled());
+    EXPECT_THAT(m_prompter.messages, IsEmpty());
 }
 
 TEST_F(InteractionTool, TheProfileDialogStaysOpenUntilItsTextsFit) {
