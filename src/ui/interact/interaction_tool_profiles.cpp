@@ -122,7 +122,8 @@ void CInteractionToolDlg::ShowProfileValues() {
         label->setText(caption + (unspecified ? "unspecified" : ToQString(value)));
     };
     show(m_sex, "Sex: ", profile.sex);
-    show(m_birthDate, "Date of birth: ", profile.dob);
+    // A short year read as its file means it, so that no reader has to guess the century.
+    show(m_birthDate, "Date of birth: ", GetFullBirthDate(profile.dob));
     show(m_age, "Age: ", GetAgeText(profile.dob).value_or(""));
 }
 

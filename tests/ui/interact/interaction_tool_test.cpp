@@ -353,14 +353,14 @@ TEST_F(InteractionTool, ModifyWithNeitherNameNorIdCodeDoesNothing) {
     EXPECT_EQ(Owner(), "Drug interactions: Young, Ann (ID A|1)");
 }
 
-TEST_F(InteractionTool, TheAgeFollowsTodayAndTheDateStaysAsTyped) {
+TEST_F(InteractionTool, TheAgeFollowsTodayAndTheDateShowsItsYearInFullWhileStoredAsTyped) {
     m_clock.today = std::chrono::year(2026) / 6 / 15;
     ASSERT_TRUE(InsertPatient({kBob, "Male", "1/1/15"}) &&
                 InsertPatient({kAnn, "Female", "6/16/2026"}) &&
                 InsertPatient({{"Zed", ""}, "", "00/00/00"}));
     Open();
     const std::pair<const char*, const char*> shown[] = {
-        {"Date of birth: 1/1/15", "Age: 111 years 5 months"},
+        {"Date of birth: 1/1/1915", "Age: 111 years 5 months"},
         {"Date of birth: 6/16/2026", "Age: unspecified"},
         {"Date of birth: 00/00/00", "Age: unspecified"},
     };
