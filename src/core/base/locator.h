@@ -20,6 +20,14 @@ using VolumeNumber = std::uint16_t;
 // location, twice at most; giving up ends the program.
 [[nodiscard]] std::string LocateDataFile(std::string_view name);
 
+// Makes sure that the data set can be found, before anything is opened: while it is neither here
+// nor at the data location, the user is asked where it is. A location that holds it is stored;
+// giving up ends the program.
+void LocateDataSet();
+
+// Ends the program, telling the user how to say where the data is.
+[[noreturn]] void EndForWantOfData();
+
 // The same for a volume's file; the extension includes its dot.
 [[nodiscard]] std::optional<std::string> ProbeVolumeFile(VolumeNumber volume,
                                                          std::string_view extension);
