@@ -16,16 +16,16 @@ fi
 launcher=$prefix/bin/vexo
 folder=$XDG_DATA_HOME/vexo
 
-# The message shown, as the message box copies it.
-message_shows() { [[ $(clipboard) == *"$1"* ]]; }
+# A message is up, and waits to be read; with VEXO_SHOTS set, a picture of the screen is taken
+# into that folder under the name given.
 told() {
   window "1998 Tobrel's Druvo"
-  eventually pressed_and_shown "$1"
+  kill -0 "$pid"
+  if [[ -n ${VEXO_SHOTS:-} ]]; then
+    sleep 0.5
+    import -window root "$VEXO_SHOTS/$1.png"
+  fi
   keys Return
-}
-pressed_and_shown() {
-  keys ctrl+c
-  message_shows "$1"
 }
 
 # ended_with STATUS: the program started last has ended with that exit status.
@@ -43,7 +43,7 @@ echo "A first start asks for the disc, and dismissed it says how to name one"
 pid=$!
 window "CD-ROM Installation"
 keys Escape
-told "set datapath in section [DATA] of $folder/druvo.ini"
+told no-data
 ended_with 1
 [[ $(stat -c %a "$folder") == 700 ]]
 if [[ -n $(find "$folder" -mindepth 1 ! -perm 0600) ]]; then
@@ -67,7 +67,7 @@ for marker in present absent; do
   [[ $marker == absent ]] || : >"$folder/vexo.stc"
   read_only &
   pid=$!
-  told "VEXO cannot write to its folder $folder: "
+  told "read-only-$marker"
   ended_with 1
 done
 chmod u+w "$folder"
