@@ -58,7 +58,9 @@ void LocateDataSet() {
         if (!typed)
             EndForWantOfData();
         std::string location = NormalizeDataLocation(*typed);
-        if (HoldsDataSet(location))
+        if (location.empty())
+            GetPrompter().Tell("Type the folder that holds the data files, or choose Cancel.");
+        else if (HoldsDataSet(location))
             WriteDataLocation(std::move(location));
         else
             GetPrompter().TellUtf8("There are no data files in \"" + location + "\".");

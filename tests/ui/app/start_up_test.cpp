@@ -72,14 +72,15 @@ protected:
     }
     ~NoData() override { SetPrompter(&m_prompter); }
 
-    // Types into the data-location dialog, which must have its location field focused, then
-    // presses the key.
+    // Types into the data-location dialog, which must have its location field focused, in the
+    // place of what it proposes, then presses the key.
     void AnswerWith(const QString& typed, Qt::Key key) {
         OnNextDialog([=](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Data files not found!");
             auto& location = Control<QLineEdit>(dialog, CDataNotFoundDlg::kLocationEdit);
             EXPECT_EQ(location.text().toStdString(), ProposeDataLocation(kMediaRoots));
             ASSERT_EQ(dialog.focusWidget(), &location);
+            QTest::keyClick(&location, Qt::Key_Delete);  // the proposal, which is selected
             QTest::keyClicks(&location, typed);
             QTest::keyClick(&location, key);
         });
@@ -114,10 +115,12 @@ TEST_F(NoData, AStartWithoutDataAsksWhereItIsAndEndsOnCancelWithTheWayToIt) {
 
         lose();
         AnswerWith("~/nowhere", Qt::Key_Return);
+        AnswerWith("", Qt::Key_Return);
         AnswerWith("~/disc", Qt::Key_Return);
         Start();
         EXPECT_THAT(m_dialogs.TakeMessages(),
-                    ElementsAre("There are no data files in \"" + m_home + "/nowhere\"."));
+                    ElementsAre("There are no data files in \"" + m_home + "/nowhere\".",
+                                "Type the folder that holds the data files, or choose Cancel."));
         EXPECT_EQ(ReadDataLocation(), m_home + "/disc");
         EXPECT_EQ(Browser().GetEntryCount(), 3);
         m_app.reset();
