@@ -13,8 +13,6 @@ namespace vexo {
 namespace {
 
 constexpr int kMaxLocationRequests = 2;
-// Every data set has it: the list of its volumes.
-constexpr std::string_view kVolumeListFile = "cmb.dcr";
 constexpr std::string_view kUsualDiscLocation = "/media/cdrom";
 
 std::string VolumeFileName(VolumeNumber volume, std::string_view extension) {
@@ -94,14 +92,13 @@ std::optional<std::string> FindUnderLocation(std::string_view location, std::str
 }
 
 std::string ProposeDataLocation(std::span<const std::string_view> mediaRoots) {
-    const auto holdsData = [](const std::string& location) { return HoldsDataSet(location); };
     for (const std::string_view root : mediaRoots) {
         for (const DirectoryEntry& entry : FindFiles(JoinPath(root, "*"))) {
             const std::string disc = JoinPath(root, entry.name);
-            if (holdsData(disc))
+            if (HoldsDataSet(disc))
                 return disc;
             for (const DirectoryEntry& userDisc : FindFiles(JoinPath(disc, "*"))) {
-                if (std::string path = JoinPath(disc, userDisc.name); holdsData(path))
+                if (std::string path = JoinPath(disc, userDisc.name); HoldsDataSet(path))
                     return path;
             }
         }

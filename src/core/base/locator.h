@@ -13,6 +13,9 @@ namespace vexo {
 
 using VolumeNumber = std::uint16_t;
 
+// Every data set has it: the list of its volumes.
+constexpr std::string_view kVolumeListFile = "cmb.dcr";
+
 // The host path of a data file; never asks the user.
 [[nodiscard]] std::optional<std::string> ProbeDataFile(std::string_view name);
 

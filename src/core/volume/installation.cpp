@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMarkerFile = "vexo.stc";
-constexpr std::string_view kVolumeListFile = "cmb.dcr";
 constexpr std::string_view kMoleculeDirectory = "moleculs";
 constexpr std::uint64_t kReserveBytes = 30000;
 constexpr std::size_t kCopyBlock = 0x10000;

@@ -4,9 +4,8 @@
 
 #include "ui/toolkit/dialog.h"
 
-class QString;
-
 class QLineEdit;
+class QString;
 
 namespace vexo {
 
