@@ -30,7 +30,10 @@ datapath() {
 
 build=$PWD/build
 home=${XDG_DATA_HOME:-$HOME/.local/share}/vexo
+# The user's folder and what is written there are theirs alone, as the launcher keeps them.
+umask 077
 mkdir -p "$home"
+chmod 0700 "$home"
 cd "$home"
 ini=$(find . -maxdepth 1 -iname druvo.ini | head -n 1)
 if [[ -z $ini ]]; then

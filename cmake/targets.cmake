@@ -15,14 +15,16 @@ function(vexo_add_ui_library name)
 endfunction()
 
 # vexo_add_test(NAME SOURCES ... [DEPENDS ...] [ARGS ...] [ENVIRONMENT VAR=VALUE ...])
-# The tests of one folder, each registered with CTest, run with ARGS and ENVIRONMENT.
+# The tests of one folder, each registered with CTest, run with ARGS and ENVIRONMENT, and each in a
+# home folder of its own.
 function(vexo_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;ARGS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   # Test bodies are mostly macros: optimising them costs far more time than it saves.
   target_compile_options(${name} PRIVATE -O0 -g1)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vexo_test_support GTest::gmock_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vexo_test_support vexo_private_home
+    GTest::gmock_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     EXTRA_ARGS ${ARG_ARGS} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()

@@ -13,6 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr mode_t kPrivateFileMode = 0600;
+constexpr mode_t kSharedFileMode = 0666;  // less the umask
+constexpr mode_t kPrivateDirectoryMode = 0700;
+
 int OpenFlags(OpenMode mode) {
     switch (mode) {
         case OpenMode::Read: return O_RDONLY;
@@ -51,7 +55,7 @@ std::error_code CFile::Open(const std::string& path, OpenMode mode, Readers read
     Close();
     // O_NONBLOCK means nothing to a regular file, but keeps a pipe of that name from hanging us.
     m_descriptor = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK,
-                        readers == Readers::OwnerOnly ? 0600 : 0666);
+                        readers == Readers::OwnerOnly ? kPrivateFileMode : kSharedFileMode);
     if (m_descriptor < 0)
         return {errno, std::generic_category()};
     struct stat status {};
@@ -132,7 +136,8 @@ bool SyncDirectoryOf(const std::string& path) {
     return synced;
 }
 
-CReplacementFile::CReplacementFile(const std::string& path) : m_path(FollowLinks(path)) {
+CReplacementFile::CReplacementFile(const std::string& path, Readers readers)
+    : m_path(FollowLinks(path)) {
     std::error_code error;
     const fs::file_status old = fs::status(m_path, error);
     // Renaming would get round a file's write protection, or put a file where a device was.
@@ -140,12 +145,16 @@ CReplacementFile::CReplacementFile(const std::string& path) : m_path(FollowLinks
         return;
 
     const std::string temporaryPath = m_path + '.' + std::to_string(getpid()) + ".tmp";
-    if (m_file.Open(temporaryPath, OpenMode::Create))
+    if (m_file.Open(temporaryPath, OpenMode::Create, readers))
         return;
     m_temporaryPath = temporaryPath;
     m_good = true;
-    if (fs::exists(old))
-        fs::permissions(m_temporaryPath, old.permissions(), error);
+    if (!fs::exists(old))
+        return;
+    fs::perms permissions = old.permissions();
+    if (readers == Readers::OwnerOnly)
+        permissions &= fs::perms::owner_all;
+    fs::permissions(m_temporaryPath, permissions, error);
 }
 
 CReplacementFile::~CReplacementFile() {
@@ -165,10 +174,21 @@ bool CReplacementFile::Commit() {
     return m_good;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-    CReplacementFile file(path);
+bool ReplaceFile(const std::string& path, std::string_view bytes, Readers readers) {
+    CReplacementFile file(path, readers);
     file.Append(bytes);
     return file.Commit();
+}
+
+bool CreatePrivateDirectory(const std::string& path) {
+    std::error_code error;
+    return mkdir(path.c_str(), kPrivateDirectoryMode) == 0 || fs::is_directory(path, error);
+}
+
+std::error_code CheckWritableDirectory(const std::string& path) {
+    if (access(path.c_str(), W_OK) != 0)
+        return {errno, std::generic_category()};
+    return {};
 }
 
 }  // namespace vexo

@@ -17,7 +17,8 @@ enum class OpenMode {
     Create,          // read and write a file that is created or emptied
 };
 
-// Who may read a file that is created.
+// Who may read a file that is created. Whatever the program keeps for the user is theirs alone;
+// what it hands to other programs follows the user's umask.
 enum class Readers { Anyone, OwnerOnly };
 
 // An open regular file.
@@ -29,7 +30,7 @@ public:
     ~CFile();
 
     [[nodiscard]] std::error_code Open(const std::string& path, OpenMode mode,
-                                       Readers readers = Readers::Anyone);
+                                       Readers readers = Readers::OwnerOnly);
     void Close();
     [[nodiscard]] bool IsOpen() const { return m_descriptor >= 0; }
 
@@ -58,10 +59,11 @@ private:
 [[nodiscard]] bool SyncDirectoryOf(const std::string& path);
 
 // The new content of a file, written beside it. The file itself is untouched until Commit succeeds;
-// without that, nothing is left behind.
+// without that, nothing is left behind. A file that is replaced keeps its permissions, less those
+// of others when it is to be the owner's alone.
 class CReplacementFile {
 public:
-    explicit CReplacementFile(const std::string& path);
+    explicit CReplacementFile(const std::string& path, Readers readers = Readers::OwnerOnly);
     CReplacementFile(const CReplacementFile&) = delete;
     CReplacementFile& operator=(const CReplacementFile&) = delete;
     ~CReplacementFile();
@@ -80,6 +82,13 @@ private:
 };
 
 // Replaces or creates the file, wholly or not at all.
-[[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes,
+                               Readers readers = Readers::OwnerOnly);
+
+// Creates the directory, for its owner alone, unless it exists. False when it cannot be made.
+[[nodiscard]] bool CreatePrivateDirectory(const std::string& path);
+
+// Nothing when the directory can be written to, else why not.
+[[nodiscard]] std::error_code CheckWritableDirectory(const std::string& path);
 
 }  // namespace vexo

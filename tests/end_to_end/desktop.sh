@@ -4,7 +4,8 @@
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cd "$work"
-export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work QT_QPA_PLATFORM=xcb
+export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/.config XDG_CACHE_HOME=$work/.cache
+export XDG_DATA_HOME=$work/.local/share XDG_STATE_HOME=$work/.local/state QT_QPA_PLATFORM=xcb
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME SESSION_MANAGER QT_IM_MODULE
 
 # eventually COMMAND...

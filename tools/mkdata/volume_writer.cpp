@@ -4,6 +4,7 @@
 
 #include "mkdata/layout.h"
 #include "mkdata/lzari_encoder.h"
+#include "platform/file.h"
 #include "platform/path.h"
 
 namespace vexo::mkdata {
@@ -151,7 +152,8 @@ void WriteVolume(const std::string& directory, const Volume& volume) {
 
 void WriteDataFile(const std::string& directory, std::string_view name, std::string_view bytes) {
     const std::string path = JoinPath(directory, name);
-    if (!ReplaceFile(path, bytes))
+    // A data set is for anyone who has the disc.
+    if (!ReplaceFile(path, bytes, Readers::Anyone))
         throw Error("cannot write " + path);
 }
 

@@ -13,12 +13,16 @@ namespace vexo {
 namespace {
 
 constexpr int kMaxLocationRequests = 2;
-// Every data set has it: the list of its volumes.
-constexpr std::string_view kVolumeListFile = "cmb.dcr";
 constexpr std::string_view kUsualDiscLocation = "/media/cdrom";
 
 std::string VolumeFileName(VolumeNumber volume, std::string_view extension) {
     return std::to_string(volume).append(extension);
+}
+
+bool HoldsDataSet(std::string_view location) {
+    const std::optional<std::string> list = FindUnderLocation(location, kVolumeListFile);
+    std::error_code unreadable;
+    return list && std::filesystem::is_regular_file(*list, unreadable);
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ std::string LocateDataFile(std::string_view name) {
 
         const std::optional<std::string> typed = GetPrompter().AskDataLocation();
         if (!typed)
-            FatalExit();
+            EndForWantOfData();
         std::string location = NormalizeDataLocation(*typed);
         if (std::optional<std::string> path = FindUnderLocation(location, name)) {
             WriteDataLocation(std::move(location));
@@ -44,6 +48,31 @@ std::string LocateDataFile(std::string_view name) {
         }
     }
     FatalExit("File '" + PathToAnsi(name) + "' not found!");
+}
+
+void LocateDataSet() {
+    while (!ProbeDataFile(kVolumeListFile)) {
+        const std::optional<std::string> typed = GetPrompter().AskDataLocation();
+        if (!typed)
+            EndForWantOfData();
+        std::string location = NormalizeDataLocation(*typed);
+        if (location.empty())
+            GetPrompter().Tell("Type the folder that holds the data files, or choose Cancel.");
+        else if (HoldsDataSet(location))
+            WriteDataLocation(std::move(location));
+        else
+            GetPrompter().TellUtf8("There are no data files in \"" + location + "\".");
+    }
+}
+
+void EndForWantOfData() {
+    std::error_code unknown;
+    const std::filesystem::path ini =
+        std::filesystem::absolute(ResolveNewPath(g_strMainIni), unknown);
+    FatalExit(
+        "VEXO cannot work without its data files. To say where they are, set datapath in "
+        "section [DATA] of " +
+        PathToAnsi(ini.string()) + " to their folder, or start VEXO again and type it.");
 }
 
 std::optional<std::string> ProbeVolumeFile(VolumeNumber volume, std::string_view extension) {
@@ -63,18 +92,13 @@ std::optional<std::string> FindUnderLocation(std::string_view location, std::str
 }
 
 std::string ProposeDataLocation(std::span<const std::string_view> mediaRoots) {
-    const auto holdsData = [](const std::string& location) {
-        const std::optional<std::string> list = FindUnderLocation(location, kVolumeListFile);
-        std::error_code unreadable;
-        return list && std::filesystem::is_regular_file(*list, unreadable);
-    };
     for (const std::string_view root : mediaRoots) {
         for (const DirectoryEntry& entry : FindFiles(JoinPath(root, "*"))) {
             const std::string disc = JoinPath(root, entry.name);
-            if (holdsData(disc))
+            if (HoldsDataSet(disc))
                 return disc;
             for (const DirectoryEntry& userDisc : FindFiles(JoinPath(disc, "*"))) {
-                if (std::string path = JoinPath(disc, userDisc.name); holdsData(path))
+                if (std::string path = JoinPath(disc, userDisc.name); HoldsDataSet(path))
                     return path;
             }
         }

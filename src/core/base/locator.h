@@ -13,12 +13,23 @@ namespace vexo {
 
 using VolumeNumber = std::uint16_t;
 
+// Every data set has it: the list of its volumes.
+constexpr std::string_view kVolumeListFile = "cmb.dcr";
+
 // The host path of a data file; never asks the user.
 [[nodiscard]] std::optional<std::string> ProbeDataFile(std::string_view name);
 
 // The host path of a data file that must exist. When it is missing the user is asked for the data
 // location, twice at most; giving up ends the program.
 [[nodiscard]] std::string LocateDataFile(std::string_view name);
+
+// Makes sure that the data set can be found, before anything is opened: while it is neither here
+// nor at the data location, the user is asked where it is. A location that holds it is stored;
+// giving up ends the program.
+void LocateDataSet();
+
+// Ends the program, telling the user how to say where the data is.
+[[noreturn]] void EndForWantOfData();
 
 // The same for a volume's file; the extension includes its dot.
 [[nodiscard]] std::optional<std::string> ProbeVolumeFile(VolumeNumber volume,

@@ -103,7 +103,9 @@ std::string ReadDataLocation() {
     if (std::optional<std::string> location =
             ReadIniString(g_strMainIni, kDataSection, kDataLocationKey))
         return *std::move(location);
-    return ProposeDataLocation(kMediaRoots);
+    // Every data file is looked for here, and looking through the mount points takes a while.
+    static const std::string proposed = ProposeDataLocation(kMediaRoots);
+    return proposed;
 }
 
 void WriteDataLocation(std::string location) {

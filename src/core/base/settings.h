@@ -62,7 +62,8 @@ constexpr std::string_view kSkipTitlesKey = "skiptitles";
 [[nodiscard]] std::optional<std::string> ReadPreference(std::string_view key);
 void WritePreferences(std::initializer_list<IniSetting> settings);
 
-// [DATA] datapath in the main ini file; where it is not set, ProposeDataLocation.
+// [DATA] datapath in the main ini file; where it is not set, what ProposeDataLocation gave the
+// first time.
 [[nodiscard]] std::string ReadDataLocation();
 void WriteDataLocation(std::string location);
 

@@ -1,13 +1,23 @@
 #include "core/notes/text_export.h"
 
+#include <algorithm>
+
 #include "core/base/errors.h"
 #include "core/notes/document_parts.h"
 #include "core/text/plain_text.h"
+#include "core/volume/catalog.h"
+#include "platform/code_page.h"
 #include "platform/file.h"
 #include "platform/prompter.h"
 
 namespace vexo {
 namespace {
+
+// Enough to tell one file from another, well short of what a file system allows.
+constexpr std::size_t kMaxFileNameLength = 80;
+// Separators, the wildcards that the file dialog takes for a pattern, and what other systems
+// refuse in a name, for files that travel.
+constexpr std::string_view kUnsuitableInNames = "/\\:*?\"<>|[]";
 
 // Each part is converted by itself, so that a style it leaves open ends with it.
 void WriteItemText(const DocumentParts& parts, CReplacementFile& file) {
@@ -16,7 +26,7 @@ void WriteItemText(const DocumentParts& parts, CReplacementFile& file) {
         text += "\r\n" + MarkupToPlainText(*parts.credit) + "\r\n";
     if (!parts.note.empty())
         text += "\r\n" + GetNoteHeading() + "\r\n\r\n" + parts.note + "\r\n";
-    file.Append(text + "\r\n");
+    file.Append(ToHostText(text + "\r\n"));
 }
 
 bool WriteList(const CSaveList& list, CReplacementFile& file) {
@@ -29,11 +39,32 @@ bool WriteList(const CSaveList& list, CReplacementFile& file) {
     return file.Commit();
 }
 
+bool IsUnsuitableInName(char c) {
+    return static_cast<unsigned char>(c) < ' ' || kUnsuitableInNames.find(c) != std::string::npos;
+}
+
+// Runs of blanks become one, and none is left at either end; nor a leading dot, which would hide
+// the file.
+std::string TidyName(std::string_view name) {
+    std::string tidy;
+    for (const char c : name) {
+        if (c != ' ' || (!tidy.empty() && tidy.back() != ' '))
+            tidy += c;
+    }
+    const std::size_t start = tidy.find_first_not_of(". ");
+    tidy.erase(0, std::min(start, tidy.size()));
+    tidy.resize(std::min(tidy.size(), kMaxFileNameLength));
+    while (!tidy.empty() && tidy.back() == ' ')
+        tidy.pop_back();
+    return tidy;
+}
+
 }  // namespace
 
 bool SaveListToFile(const CSaveList& list, const TextFilePrompt& promptTextFile) {
     while (const std::optional<std::string> path = promptTextFile()) {
-        CReplacementFile file(*path);
+        // A document that leaves the program is the user's to share, as any other they write.
+        CReplacementFile file(*path, Readers::Anyone);
         if (file.IsGood()) {
             const bool written = WriteList(list, file);
             if (!written)
@@ -45,6 +76,27 @@ bool SaveListToFile(const CSaveList& list, const TextFilePrompt& promptTextFile)
             break;
     }
     return false;
+}
+
+std::string ProposeTextFileName(const CSaveList& list) {
+    const CVolume* volume = list.empty() ? nullptr : FindVolume(list[0].volume);
+    if (!volume)
+        return {};
+    std::string title = MarkupToPlainText(volume->GetTitle(list[0].item));
+    std::ranges::replace_if(title, IsUnsuitableInName, ' ');
+    return TidyName(title);
+}
+
+std::string ToHostText(std::string_view ansi) {
+    std::string text;
+    text.reserve(ansi.size());
+    for (std::size_t i = 0; i < ansi.size(); ++i) {
+        if (ansi[i] != '\r')
+            text += ansi[i];
+        else if (i + 1 == ansi.size() || ansi[i + 1] != '\n')
+            text += '\n';  // a line end of its own
+    }
+    return AnsiToUtf8(text);
 }
 
 }  // namespace vexo

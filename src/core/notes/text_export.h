@@ -1,4 +1,4 @@
-// Saving documents as plain text: Windows-1252 with CR LF.
+// Saving documents as plain text, written as this host writes text: UTF-8 with LF line ends.
 #pragma once
 
 #include <functional>
@@ -15,5 +15,13 @@ using TextFilePrompt = std::function<std::optional<std::string>()>;
 // True once the whole file is written. Otherwise the user has cancelled or been told, and a file
 // that had that name is as it was.
 [[nodiscard]] bool SaveListToFile(const CSaveList& list, const TextFilePrompt& promptTextFile);
+
+// The name to offer for the file, without its extension: the plain title of the first document,
+// with blanks for what a file name or the file dialog's patterns cannot hold. ANSI; empty when the
+// title leaves nothing.
+[[nodiscard]] std::string ProposeTextFileName(const CSaveList& list);
+
+// ANSI text with CR LF line ends as the host's text.
+[[nodiscard]] std::string ToHostText(std::string_view ansi);
 
 }  // namespace vexo

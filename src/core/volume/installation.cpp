@@ -9,6 +9,7 @@
 #include "core/base/errors.h"
 #include "core/base/locator.h"
 #include "core/base/settings.h"
+#include "platform/file.h"
 #include "platform/path.h"
 #include "platform/prompter.h"
 
@@ -71,8 +72,8 @@ std::vector<Copy> ListMolecules() {
         FindUnderLocation(ReadDataLocation(), kMoleculeDirectory);
     if (!source)
         return {};
-    std::error_code ignored;  // the first copy into it will say so
-    fs::create_directory(ResolveNewPath(kMoleculeDirectory), ignored);
+    // When it cannot be made, the first copy into it will say so.
+    (void)CreatePrivateDirectory(ResolveNewPath(kMoleculeDirectory));
 
     std::vector<Copy> copies;
     for (const DirectoryEntry& file : FindFiles(JoinPath(*source, "*.m3d"))) {
@@ -171,6 +172,9 @@ void RunCdInstallation(InstallationUi& ui) {
     if (choice)
         Install(*choice, ui);
     Remove(kMarkerFile);
+    // Dismissed at a first start, the question leaves no way to the data.
+    if (!choice && !ProbeDataFile(kVolumeListFile))
+        EndForWantOfData();
     GetPrompter().Tell(choice ? "The installation was successful!"
                               : "The installation was cancelled. No files were copied.");
 }

@@ -28,7 +28,8 @@ public:
 };
 
 // Does nothing without the marker file. A failure ends the program and keeps the marker, so that
-// the next start offers the installation again.
+// the next start offers the installation again. Dismissing the question where no data set can be
+// found ends the program too.
 void RunCdInstallation(InstallationUi& ui);
 
 }  // namespace vexo

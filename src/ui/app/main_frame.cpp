@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <QCloseEvent>
 
@@ -30,13 +33,51 @@ int ReadCoordinate(std::string_view key, int byDefault) {
     return ParseNumber<std::int16_t>(ReadPreference(key).value_or("")).value_or(byDefault);
 }
 
-// The host has no one text editor, so the desktops' own are tried in turn.
+// The host has no one text editor: the user's choice comes first, then the desktops' own in turn.
+constexpr std::array kEditorVariables = {"VISUAL", "EDITOR"};
+constexpr std::array kEditors = {"gnome-text-editor", "gedit",  "kwrite", "kate",
+                                 "mousepad",          "xed",    "pluma",  "featherpad",
+                                 "leafpad",           "l3afpad"};
+
+// A variable's value is a command with its arguments, split at blanks.
+std::vector<std::string> SplitCommand(std::string_view command) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0;
+         (start = command.find_first_not_of(" \t", start)) != std::string_view::npos;) {
+        const std::size_t end = std::min(command.find_first_of(" \t", start), command.size());
+        words.emplace_back(command.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
+// UTF-8: the variables may hold any name.
+std::string DescribeTried(const std::vector<std::string>& tried) {
+    std::string list;
+    for (std::size_t i = 0; i < tried.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == tried.size() ? " and " : ", ") + tried[i];
+    return list;
+}
+
 void RunNotepad() {
-    constexpr std::array kEditors = {"gnome-text-editor", "gedit",  "kwrite", "kate",
-                                     "mousepad",          "xed",    "pluma",  "featherpad",
-                                     "leafpad",           "l3afpad"};
-    if (std::ranges::none_of(kEditors, [](const char* editor) { return StartProgram({editor}); }))
-        GetPrompter().Tell("Unable to open Notepad");
+    std::vector<std::string> tried;
+    for (const char* variable : kEditorVariables) {
+        const char* value = std::getenv(variable);
+        const std::vector<std::string> command = SplitCommand(value ? value : "");
+        if (!command.empty() && StartProgram(command))
+            return;
+        tried.push_back("$" + std::string(variable) +
+                        (command.empty() ? " (not set)" : " (\"" + std::string(value) + "\")"));
+    }
+    for (const char* editor : kEditors) {
+        if (StartProgram({editor}))
+            return;
+        tried.emplace_back(editor);
+    }
+    GetPrompter().TellUtf8("Unable to open Notepad.\n\nNo text editor could be started. Tried " +
+                           DescribeTried(tried) +
+                           ".\n\nTo choose one, set VISUAL to its command, as in VISUAL=gedit in "
+                           "~/.profile, and start VEXO again.");
 }
 
 }  // namespace

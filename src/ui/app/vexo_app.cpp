@@ -1,14 +1,17 @@
 #include "ui/app/vexo_app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
 
 #include "core/base/errors.h"
+#include "core/base/locator.h"
 #include "core/base/settings.h"
 #include "core/search/search_state.h"
+#include "platform/file.h"
 #include "platform/prompter.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/splash.h"
@@ -32,6 +35,14 @@ CVexoApp::CVexoApp() {
 CVexoApp::~CVexoApp() = default;
 
 bool CVexoApp::InitInstance() {
+    if (const std::error_code error = CheckWritableDirectory(".")) {
+        GetPrompter().TellUtf8("VEXO cannot write to its folder " +
+                               QDir::current().absolutePath().toStdString() + ": " +
+                               error.message() +
+                               ".\n\nIt keeps its settings, notes, bookmarks and patients there. "
+                               "Make the folder writable and start VEXO again.");
+        return false;
+    }
     if (m_lock.IsHeldByAnother()) {
         GetPrompter().Tell(
             "VEXO is already running in this directory. A second copy would overwrite its notes "
@@ -44,6 +55,7 @@ bool CVexoApp::InitInstance() {
         const std::unique_ptr<CSplashDlg> splash = CSplashDlg::ShowIfPresent();
         CInstallationWindows installation;
         RunCdInstallation(installation);
+        LocateDataSet();
         m_volumeCatalog.emplace();
         m_frame = std::make_unique<CMainFrame>();
         connect(

@@ -19,7 +19,8 @@ public:
     CVexoApp();
     ~CVexoApp() override;
 
-    // Brings up the main window. False, after telling the user, when another copy is running here.
+    // Brings up the main window. False, after telling the user, when the current directory cannot
+    // be written to or another copy is running here.
     [[nodiscard]] bool InitInstance();
     // Writes what the user has changed.
     void ExitInstance();

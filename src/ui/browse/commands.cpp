@@ -5,7 +5,7 @@ namespace vexo {
 QString GetPrompt(Command command) {
     switch (command) {
         using enum Command;
-        case Notepad: return "Open Windows Notepad";
+        case Notepad: return "Open a text editor";
         case Save: return "Save text to a file";
         case Print: return "Print selection or topic";
         case PrintSetup: return "Change the printer and printing options";

@@ -8,10 +8,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "core/notes/print_job.h"
 #include "core/notes/text_export.h"
 #include "platform/prompter.h"
+#include "ui/toolkit/ansi.h"
 #include "ui/toolkit/printer.h"
 #include "ui/toolkit/screen.h"
 #include "ui/toolkit/wait_cursor.h"
@@ -19,17 +21,35 @@
 namespace vexo {
 namespace {
 
-// Proposes "*.txt". A name with a wildcard, that one or another that is typed, is no file: it
-// chooses the files that are listed, in the folder that it names, if any. This is Qt's own dialog
-// under every desktop, since a desktop's dialog would neither pass such a name here nor stay open.
+// Where the last export went, for the rest of the run; empty before the first.
+QString g_lastExportFolder;
+
+// The user's documents, not the folder where the program keeps its own files.
+QString GetInitialFolder() {
+    const QString here = QDir::current().absolutePath();
+    const auto suits = [&](const QString& folder) {
+        return !folder.isEmpty() && QFileInfo(folder).isDir() &&
+               QDir(folder).absolutePath() != here;
+    };
+    if (suits(g_lastExportFolder))
+        return g_lastExportFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return suits(documents) ? documents : QDir::homePath();
+}
+
+// Proposes the name given, or "*.txt" where there is none. A name with a wildcard, that one or
+// another that is typed, is no file: it chooses the files that are listed, in the folder that it
+// names, if any. This is Qt's own dialog under every desktop, since a desktop's dialog would
+// neither pass such a name here nor stay open.
 class CTextFileDialog : public QFileDialog {
 public:
-    CTextFileDialog()
-        : QFileDialog(GetDialogOwner(), "Save As", {}, "Text Files (*.txt);;All Files (*)") {
+    explicit CTextFileDialog(const QString& proposedName)
+        : QFileDialog(GetDialogOwner(), "Save As", GetInitialFolder(),
+                      "Text Files (*.txt);;All Files (*)") {
         setOption(DontUseNativeDialog);
         setAcceptMode(AcceptSave);
         setDefaultSuffix("txt");
-        selectFile("*.txt");
+        selectFile((proposedName.isEmpty() ? "*" : proposedName) + ".txt");
     }
 
     void accept() override {
@@ -73,12 +93,14 @@ private:
     }
 };
 
-std::optional<std::string> PromptTextFile() {
+std::optional<std::string> PromptTextFile(const QString& proposedName) {
     const CNormalCursor cursor;
-    CTextFileDialog dialog;
+    CTextFileDialog dialog(proposedName);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.selectedFiles().value(0).toStdString();
+    const QString path = dialog.selectedFiles().value(0);
+    g_lastExportFolder = QFileInfo(path).absolutePath();
+    return path.toStdString();
 }
 
 bool Print(CPrintJob job) {
@@ -89,7 +111,8 @@ bool Print(CPrintJob job) {
 
 bool SaveDocuments(const CSaveList& list) {
     const CWaitCursor cursor;
-    return SaveListToFile(list, PromptTextFile);
+    const QString proposedName = ToQString(ProposeTextFileName(list));
+    return SaveListToFile(list, [&] { return PromptTextFile(proposedName); });
 }
 
 bool PrintDocuments(const CSaveList& list) {

@@ -5,8 +5,13 @@
 #include "ui/toolkit/dialog.h"
 
 class QLineEdit;
+class QString;
 
 namespace vexo {
+
+// A data location as typed in a dialog, with "~" at its start for the home folder, as in the
+// file dialogs.
+[[nodiscard]] std::string ExpandHomeFolder(const QString& typed);
 
 // Asks where the data files are.
 class CDataNotFoundDlg : public CDialog {
@@ -15,7 +20,7 @@ public:
 
     explicit CDataNotFoundDlg(QWidget* parent = nullptr);
 
-    // As typed: a host path.
+    // As typed, a host path, with "~" expanded.
     [[nodiscard]] std::string GetLocation() const;
 
 private:

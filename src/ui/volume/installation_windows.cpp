@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "ui/toolkit/data_not_found_dialog.h"
+
 namespace vexo {
 
 CCdInstallDlg::CCdInstallDlg(const std::string& location)
@@ -12,6 +14,7 @@ CCdInstallDlg::CCdInstallDlg(const std::string& location)
       m_types(new QButtonGroup(this)) {
     using enum InstallationType;
     m_location->selectAll();
+    m_location->setFocus();
     QLayout* types = Column({
         AddType(Minimum, "&Minimum installation: runs more slowly, requires 5 MB disk space"),
         AddType(Standard, "&Standard installation: runs faster, requires 10 MB disk space"),
@@ -34,7 +37,8 @@ QWidget* CCdInstallDlg::AddType(InstallationType type, const QString& caption) {
 }
 
 InstallationChoice CCdInstallDlg::GetChoice() const {
-    return {static_cast<InstallationType>(m_types->checkedId()), m_location->text().toStdString()};
+    return {static_cast<InstallationType>(m_types->checkedId()),
+            ExpandHomeFolder(m_location->text())};
 }
 
 std::optional<InstallationChoice> CInstallationWindows::Choose(const std::string& location) {

@@ -34,7 +34,9 @@ TEST_F(Locator, StoresOnlyALocationThatHoldsTheFile) {
 
     m_prompter.locations.clear();
     EXPECT_THROW((void)LocateDataFile("cmb.dcn"), ProgramEnded);
-    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre());
+    EXPECT_THAT(m_prompter.TakeMessages(),
+                ElementsAre(testing::HasSubstr("set datapath in section [DATA] of " +
+                                               (m_directory / "druvo.ini").string())));
 }
 
 TEST_F(Locator, ProposesTheFirstDiscThatHoldsTheData) {

@@ -53,17 +53,37 @@ protected:
     const std::string m_rule = std::string(13, '\x97') + "Note" + std::string(13, '\x97');
 };
 
-TEST_F(Output, TheExportHasChangedCitationsCreditsAndNotesAsTyped) {
-    Open("\x01Give 5 " + StyleCode(TS_SYMBOL) + "m");
-    const std::string note = "mg \x1C\x13 a|b \x19\x01\t\xB5\r\nend";
+TEST_F(Output, TheExportIsUtf8WithLineFeedsAndHasChangedCitationsCreditsAndNotesAsTyped) {
+    Open(
+        "\x01See \x93"
+        "Aldravol\x94 at 39 \xB0"
+        "C; give 5 " +
+        StyleCode(TS_SYMBOL) + "m");
+    const std::string note = "mg \x1C\x13 a|b \x19\x01\t\xB5\r\nend\rnext";
     ASSERT_TRUE(FindVolume(17)->WriteNote(2, note));
     ASSERT_TRUE(Export());
+    std::string dashes;
+    for (int i = 0; i < 13; ++i)
+        dashes += "\u2014";
+    const std::string rule = dashes + "Note" + dashes;
     EXPECT_EQ(ReadFile("out.txt"),
-              "Drugs\r\nVelcor\r\nDosage\r\n\r\nGive 5 \xB5\r\n\r\n" + m_rule + "\r\n\r\n" + note +
-                  "\r\n\r\n"
-                  "Storage\r\n\r\nKeep dry.\r\n\r\nDrug credit\r\n\r\n"
-                  "Book\r\nGout\r\n\r\nIt hurts.\r\n\r\nBook\r\ncredit\r\n\r\n");
+              "Drugs\nVelcor\nDosage\n\nSee \u201C"
+              "Aldravol\u201D at 39 \u00B0"
+              "C; give 5 \u00B5\n\n" +
+                  rule +
+                  "\n\nmg \x1C\x13 a|b \x19\x01\t\u00B5\nend\nnext\n\n"
+                  "Storage\n\nKeep dry.\n\nDrug credit\n\n"
+                  "Book\nGout\n\nIt hurts.\n\nBook\ncredit\n\n");
     EXPECT_FALSE(std::filesystem::exists("16.DB"));
+}
+
+TEST_F(Output, TheNameOfferedIsTheFirstTitleWithoutWhatANameCannotHold) {
+    OpenDataSet({.volumes = {{17, "Drugs", {Document(". Dose/day: *5* [mg] \x93x\x94", "text")}}}});
+    m_list = {};
+    EXPECT_EQ(ProposeTextFileName(m_list), "");
+    m_list.Add({17, 1});
+    m_list.Add({17, 0});
+    EXPECT_EQ(ProposeTextFileName(m_list), "Dose day 5 mg \x93x\x94");
 }
 
 TEST_F(Output, AFailedExportIsReportedAndLeavesTheOldFile) {
@@ -98,7 +118,7 @@ TEST_F(Output, ANoteThatCannotBeReadIsNotLeftOutSilently) {
     WriteFile("17.IDX", "damaged");
     const std::string remark = "(The note on this item could not be read.)";
     EXPECT_TRUE(Export());
-    EXPECT_THAT(ReadFile("out.txt"), HasSubstr(remark + "\r\n\r\nStorage"));
+    EXPECT_THAT(ReadFile("out.txt"), HasSubstr(remark + "\n\nStorage"));
     EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(HasSubstr("cannot be read")));
     EXPECT_THAT(Print(CPrintJob(m_list)).front(), Contains(remark).Times(1));
     EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(HasSubstr("cannot be read")));

@@ -10,6 +10,7 @@ namespace vexo {
 namespace {
 
 using std::filesystem::exists;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -93,9 +94,19 @@ TEST_F(Installation, AFailedCopyLeavesNoTableWithoutItsIndex) {
     }
 }
 
-TEST_F(Installation, DismissedIsNotCalledSuccessful) {
+TEST_F(Installation, DismissedIsNotCalledSuccessfulAndWithoutDataEndsTheProgram) {
+    WriteDisc("disc");
+    WriteDataLocation("disc");
     RunCdInstallation(*this);
-    EXPECT_THAT(m_prompter.messages, ElementsAre(HasSubstr("cancelled")));
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(HasSubstr("cancelled")));
+    EXPECT_FALSE(exists("vexo.stc"));
+
+    WriteDataLocation("unmounted");
+    WriteFile("vexo.stc", "");
+    EXPECT_THROW(RunCdInstallation(*this), ProgramEnded);
+    EXPECT_THAT(
+        m_prompter.TakeMessages(),
+        ElementsAre(AllOf(HasSubstr("datapath in section [DATA]"), HasSubstr("druvo.ini"))));
     EXPECT_FALSE(exists("vexo.stc"));
 }
 

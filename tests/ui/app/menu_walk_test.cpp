@@ -35,6 +35,8 @@ protected:
         qApp->installEventFilter(&m_canceller);
         // No editor or viewer is to be started.
         qputenv("PATH", m_directory.c_str());
+        qunsetenv("VISUAL");
+        qunsetenv("EDITOR");
     }
     ~MenuWalk() override { qputenv("PATH", m_path); }
 
@@ -137,6 +139,28 @@ TEST_F(MenuWalk, EveryEnabledCommandRunsInEveryStateAndDoesSomethingInOne) {
                           command == Command::FirstTextColor;
         EXPECT_TRUE(hadEffect || idle) << "command " << static_cast<int>(command);
     }
+}
+
+TEST_F(MenuWalk, NotepadStartsTheEditorOfTheUsersChoiceElseSaysWhatItTriedAndHowToChoose) {
+    Start();
+    qputenv("VISUAL", "no-such-editor --new-window");
+    Choose(Command::Notepad);
+    EXPECT_THAT(m_prompter.TakeMessages(),
+                testing::ElementsAre(
+                    "Unable to open Notepad.\n\nNo text editor could be started. Tried $VISUAL "
+                    "(\"no-such-editor --new-window\"), $EDITOR (not set), gnome-text-editor, "
+                    "gedit, kwrite, kate, mousepad, xed, pluma, featherpad, leafpad and l3afpad."
+                    "\n\nTo choose one, set VISUAL to its command, as in VISUAL=gedit in "
+                    "~/.profile, and start VEXO again."));
+
+    WriteFile("editor", "#!/bin/sh\necho \"$@\" >started.new && /bin/mv started.new started\n");
+    std::filesystem::permissions("editor", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    qputenv("EDITOR", "  editor   --new-window  ");
+    Choose(Command::Notepad);
+    EXPECT_THAT(m_prompter.TakeMessages(), testing::IsEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return std::filesystem::exists("started"); }));
+    EXPECT_EQ(ReadFile("started"), "--new-window\n");
 }
 
 }  // namespace

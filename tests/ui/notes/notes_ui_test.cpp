@@ -313,12 +313,12 @@ TEST_F(NotesUi, TheFileDialogProposesTextFilesAndTakesAPatternForAFilter) {
     });
     OnNextDialog([this](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
-        // It opens where the last one was left, which an earlier test has removed.
+        // The patterns below are typed relative to this folder.
         files.setDirectory(QString::fromStdString(m_directory));
         // A desktop's own dialog would not hand a typed name over before it closes.
         EXPECT_TRUE(files.testOption(QFileDialog::DontUseNativeDialog));
         auto* name = files.findChild<QLineEdit*>("fileNameEdit");
-        EXPECT_EQ(name->text(), "*.txt");
+        EXPECT_EQ(name->text(), "Dosage.txt");
         const QString here = QString::fromStdString(m_directory);
         const struct {
             QString typed;
@@ -349,6 +349,44 @@ TEST_F(NotesUi, TheFileDialogProposesTextFilesAndTakesAPatternForAFilter) {
     });
     m_view->Run(Command::Save);
     EXPECT_THAT(ReadFile("notes/dosage.txt"), HasSubstr("Velcor"));
+}
+
+// Never the folder of the program's own files, where an export would lie among them unseen.
+TEST_F(NotesUi, TheFileDialogOpensInTheDocumentsThenWhereTheLastExportWent) {
+    const QString home = QDir::homePath();
+    const QString here = QString::fromStdString(m_directory);
+    // Saves into the folder, or cancels without one.
+    const auto save = [&](const QString& expectedFolder, const QString& folder) {
+        OnNextDialog([](QDialog& dialog) {
+            Click(dialog, CSaveDlg::kDocument);
+            Click(dialog, CSaveDlg::kNow);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        OnNextDialog([=](QDialog& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            EXPECT_EQ(files.directory().absolutePath(), expectedFolder);
+            auto* name = files.findChild<QLineEdit*>("fileNameEdit");
+            EXPECT_EQ(name->text(), "Dosage.txt");
+            if (folder.isEmpty())
+                return dialog.reject();
+            name->setText(folder + '/' + name->text());
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        m_view->Run(Command::Save);
+        if (!folder.isEmpty()) {
+            EXPECT_THAT(ReadFile((folder + "/Dosage.txt").toStdString()),
+                        testing::AllOf(HasSubstr("Velcor\nDosage\n"), Not(HasSubstr("\r"))));
+        }
+    };
+    // The desktop's documents folder, once there is one; until then the home folder.
+    CSandbox::WriteFile(home.toStdString() + "/.config/user-dirs.dirs",
+                        "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    std::filesystem::create_directories((home + "/notes").toStdString());
+    save(home, here);
+    std::filesystem::create_directories((home + "/Papers").toStdString());
+    save(home + "/Papers", home + "/notes");
+    save(home + "/notes", "");
 }
 
 TEST_F(NotesUi, MatchesCanBeSavedWithoutADocumentAndAFullListSaysSo) {
