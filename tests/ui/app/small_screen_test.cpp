@@ -10,6 +10,7 @@
 #include "core/search/search_state.h"
 #include "core/search/tokenizer.h"
 #include "ui/interact/interaction_tool.h"
+#include "ui/search/search_dialog.h"
 #include "ui/search/search_results_dialog.h"
 #include "ui/support/app_test.h"
 
@@ -124,6 +125,21 @@ TEST_F(SmallScreen, TheSearchResultsShowTheirWholeListAndTheirButtons) {
         results.reject();
     });
     View().Run(Command::Results);
+    EXPECT_TRUE(opened);
+}
+
+// The size that its layout asks for fits the screen, and none of it is taken away.
+TEST_F(SmallScreen, TheSearchDialogOpensAtItsOwnSizeWhereThatFits) {
+    bool opened = false;
+    OnNextDialog([&opened](QDialog& dialog) {
+        opened = true;
+        ExpectOnScreen(dialog, "search");
+        EXPECT_EQ(dialog.size(), dialog.sizeHint());
+        const auto& words = Control<QWidget>(dialog, CSearchDlg::kWordList);
+        EXPECT_EQ(words.width(), words.sizeHint().width());
+        dialog.reject();
+    });
+    Choose(Command::Search);
     EXPECT_TRUE(opened);
 }
 
