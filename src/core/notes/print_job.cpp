@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/base/settings.h"
+#include "core/text/text_layout.h"
 #include "core/text/text_pane.h"
 #include "core/text/text_token.h"
 
@@ -35,14 +36,27 @@ std::string Centered(std::string_view text) {
     return StyleCode(TS_CENTER) + Closed(text);
 }
 
-std::string BuildPrintText(const DocumentParts& parts) {
+// The note's heading with as many of its dashes as leave it on one line of the page: wrapped, a
+// part of a rule would stand alone on a line.
+std::string FitNoteHeading(Canvas& canvas, int width) {
+    const std::string heading = GetNoteHeading();
+    const std::size_t dashes = heading.find_first_not_of(heading.front());
+    for (std::size_t cut = 0; cut < dashes; ++cut) {
+        std::string fitted = Centered(heading.substr(cut, heading.size() - 2 * cut));
+        if (LayOutText(canvas, fitted, {}, width, 1).lines.size() == 1)
+            return fitted;
+    }
+    return Centered(heading.substr(dashes, heading.size() - 2 * dashes));
+}
+
+std::string BuildPrintText(const DocumentParts& parts, const std::string& noteHeading) {
     std::string text = StyleCode(TS_BOLD) + Closed(parts.citation);
     text += Closed(parts.body) + "\r\n\r\n";
     if (parts.credit)
         text += Centered(StyleCode(kSmallPrint) + *parts.credit) + "\r\n";
     text += "\r\n\r\n";
     if (!parts.note.empty())
-        text += Centered(GetNoteHeading()) + "\r\n\r\n" + QuotePlainText(parts.note) + "\r\n";
+        text += noteHeading + "\r\n\r\n" + QuotePlainText(parts.note) + "\r\n";
     return text;
 }
 
@@ -74,6 +88,8 @@ bool CPrintJob::Print(Canvas& canvas, Size page, const std::function<bool()>& ne
         PrintPageNumber(canvas, area, ++pageNumber);
     };
 
+    const int width = page.width - kRightMargin;
+    m_noteHeading = FitNoteHeading(canvas, width);
     startPage();
     while (HasMoreTexts()) {
         std::optional<std::string> text = TakeNextText();
@@ -82,7 +98,7 @@ bool CPrintJob::Print(Canvas& canvas, Size page, const std::function<bool()>& ne
         // Empty lines at the very end are not worth another sheet.
         while (!HasMoreTexts() && text->ends_with(TC_BREAK))
             text->resize(text->size() - TC_BREAK.size());
-        pane.Layout(*std::move(text), {}, page.width - kRightMargin);
+        pane.Layout(*std::move(text), {}, width);
         for (int line = pane.Print(0); line < pane.GetLineCount(); line += pane.Print(line)) {
             if (!newPage())
                 return false;
@@ -100,7 +116,7 @@ std::optional<std::string> CPrintJob::TakeNextText() {
     if (!m_reader)
         return std::exchange(m_pPrintText, std::nullopt);
     const std::optional<DocumentParts> parts = m_reader->ReadNext();
-    return parts ? std::optional(BuildPrintText(*parts)) : std::nullopt;
+    return parts ? std::optional(BuildPrintText(*parts, m_noteHeading)) : std::nullopt;
 }
 
 }  // namespace vexo

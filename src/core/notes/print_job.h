@@ -33,6 +33,8 @@ private:
     // One of the two is set, the text only until it is taken.
     std::optional<CDocumentReader> m_reader;
     std::optional<std::string> m_pPrintText;
+    // Of the notes, fitted to the page's width.
+    std::string m_noteHeading;
 };
 
 }  // namespace vexo

@@ -99,11 +99,11 @@ protected:
             dialog.accept();
         });
     }
-    static void ChoosePdf(const QString& name) {
+    static void ChoosePdf(const QString& name, QPageSize::PageSizeId paper = QPageSize::A4) {
         SetPrintDialog([=](QPrinter& printer) {
             printer.setOutputFileName(name);
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageSize(QPageSize(paper));
             return !name.isEmpty();
         });
     }
@@ -376,6 +376,33 @@ TEST_F(NotesUi, ThePrintListGoesToPaperAndIsEmptiedOnlyThen) {
                 testing::MatchesRegex("Page 2 40 41 [0-9 ]* 69 Storage Keep dry. Drug credit "
                                       "(—){13}Note(—){13} Below 25 °C "
                                       "Book Gout It hurts. Book credit"));
+}
+
+// On a small sheet the note's heading gives up dashes rather than wrap and push the note's last
+// line onto a page of its own.
+TEST_F(NotesUi, OnA6TheNoteHeadingFitsItsLineAndTheNoteStaysWithIt) {
+    ASSERT_TRUE(FindVolume(17)->WriteNote(kStorage.item,
+                                          "Below 25 \xB0"
+                                          "C\r\nAway from light."));
+    GoTo(kStorage);
+    ChoosePdf("a6.pdf", QPageSize::A6);
+    Run(Command::Print, [](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kDocument);
+        Click(dialog, CSaveDlg::kNow);
+    });
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", "a6.pdf", "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QStringList pages = QString(reader.readAll()).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 1);
+    const QStringList lines = pages[0].split('\n', Qt::SkipEmptyParts);
+    const auto heading =
+        std::ranges::find_if(lines, [](const QString& line) { return line.contains("Note"); });
+    ASSERT_NE(heading, lines.end());
+    EXPECT_THAT(heading->trimmed().toStdString(), testing::MatchesRegex("(—)+Note(—)+"));
+    EXPECT_EQ(heading->count(u'—'), 2 * heading->trimmed().indexOf("Note"));
+    EXPECT_THAT(lines.back().trimmed().toStdString(), "Away from light.");
+    EXPECT_THAT(ReadPdf("a6.pdf"), ElementsAre(HasSubstr("Below 25 °C Away from light.")));
 }
 
 TEST_F(NotesUi, AnIndexEntryPrintsItsOwnLevelAsTheSection) {
