@@ -93,7 +93,8 @@ std::string ComposePrintout(CInteractionDatabase& database, const PatientKey& pa
     };
 
     // The patient's rule is not left at the foot of a page: the line below holds on to it.
-    std::string text = patient.IsGeneral() ? "" : MakePatientHeader(patient) + std::string{TC_KEEP, kWithPatient};
+    std::string text =
+        patient.IsGeneral() ? "" : MakePatientHeader(patient) + std::string{TC_KEEP, kWithPatient};
     for (const std::string& warning : result.warnings)
         text += MakeWarning(warning);
     if (only) {

@@ -58,11 +58,12 @@ protected:
 };
 
 TEST_F(Printout, HasThePatientEverySectionAndTheFooter) {
-    EXPECT_EQ(Print(m_tables, {"Doe,\x1C\x02J", "7"}, {"000006"}),
-              "~~[b][-20][c]Patient: Doe,  J;   ID: 7[c]~~~" + kRule + "[b][-14]" +
-                  "[keep -3][keep 5][b][-18][c]Drug-drug interactions[c]~~" + kRule + "[-14][b]" +
-                  "[b]Drug: Fox with Lactams[b]~[keep -2]CLINICAL SIGNIFICANCE: Unknown.~~Ask.~~~~" +
-                  Footer(5));
+    EXPECT_EQ(
+        Print(m_tables, {"Doe,\x1C\x02J", "7"}, {"000006"}),
+        "~~[b][-20][c]Patient: Doe,  J;   ID: 7[c]~~~" + kRule + "[b][-14]" +
+            "[keep -3][keep 5][b][-18][c]Drug-drug interactions[c]~~" + kRule + "[-14][b]" +
+            "[b]Drug: Fox with Lactams[b]~[keep -2]CLINICAL SIGNIFICANCE: Unknown.~~Ask.~~~~" +
+            Footer(5));
 }
 
 TEST_F(Printout, OneFindingStillCarriesTheWarnings) {
