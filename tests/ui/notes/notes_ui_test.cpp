@@ -1,5 +1,7 @@
 // The dialogs, as the browse view runs them.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -17,6 +19,7 @@
 
 #include "core/base/settings.h"
 #include "core/notes/history.h"
+#include "core/notes/print_job.h"
 #include "core/notes/user_lists.h"
 #include "core/search/search_state.h"
 #include "mkdata/data_set.h"
@@ -506,17 +509,27 @@ TEST_F(NotesUi, AFailedPrintoutLeavesTheNextOnesToThePrinterAndFileChosen) {
     const rlimit full{std::filesystem::file_size(out) / 2, limit.rlim_max};
     const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const auto files = std::distance(std::filesystem::directory_iterator(m_directory),
+                                     std::filesystem::directory_iterator());
     choose(out);
     EXPECT_FALSE(PrintNow(text));
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     std::signal(SIGXFSZ, ignored);
     EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(kFailed));
-    EXPECT_FALSE(std::filesystem::exists(out)) << "a partial file is left";
+    expectWhole("out.pdf");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_directory),
+                            std::filesystem::directory_iterator()),
+              files)
+        << "a partial file is left";
 
     // The same file again, after Print Setup, and a document from the main window.
     Run(Command::PrintSetup, [&](QDialog& dialog) {
         EXPECT_THAT(dialog.findChild<QLineEdit*>("filename")->text().toStdString(),
                     testing::EndsWith("out.pdf"));
+        OnNextDialog([](QDialog& question) {
+            QTest::mouseClick(dynamic_cast<QMessageBox&>(question).button(QMessageBox::Yes),
+                              Qt::LeftButton);
+        });
         QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     });
@@ -532,6 +545,41 @@ TEST_F(NotesUi, AFailedPrintoutLeavesTheNextOnesToThePrinterAndFileChosen) {
     m_view->Run(Command::Print);
     EXPECT_THAT(ReadPdf("out.pdf"), ElementsAre(HasSubstr("It hurts.")));
     EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
+}
+
+// The job is killed on its tenth page, in a copy of this process.
+TEST_F(NotesUi, APrintoutKilledMidwayLeavesTheFileThatWasThere) {
+    ChoosePdf("out.pdf");
+    ASSERT_TRUE(PrintNow("Old printout"));
+    const std::string old = ReadFile("out.pdf");
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        CPrintJob job(NumberedLines(0, 5000));
+        (void)PrintPages(job.GetTitle(), [&](Canvas& canvas, Size page, const auto& newPage) {
+            int pages = 0;
+            return job.Print(canvas, page, [&] {
+                if (++pages == 10)
+                    kill(getpid(), SIGKILL);
+                return newPage();
+            });
+        });
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    EXPECT_EQ(ReadFile("out.pdf"), old);
+    EXPECT_THAT(ReadPdf("out.pdf"), ElementsAre("Page 1 Old printout"));
+    std::uintmax_t written = 0;
+    for (const auto& file : std::filesystem::directory_iterator(m_directory)) {
+        if (file.is_regular_file() && file.path().filename() != "out.pdf") {
+            EXPECT_NE(file.path().extension(), ".pdf") << file.path();
+            written += file.file_size();
+        }
+    }
+    EXPECT_GT(written, 0U) << "the job was killed before it wrote anything";
 }
 
 TEST_F(NotesUi, PrintItemRemovesItsRowOnlyOncePrinted) {
