@@ -77,8 +77,9 @@ bool IsCompletePdf(const QString& path) {
 }
 
 // A printer on which nothing has been printed yet, with the choices of `used`. One that has failed
-// a job stays broken: its PDF output writes nothing more once a write has failed. The print dialog
-// sets the options of the printer's own driver again for every job.
+// a job stays broken: its PDF output writes nothing more once a write has failed. Every choice that
+// the print dialog and Print Setup offer is carried over here, for Qt has no copy of a printer; the
+// print dialog sets the options of the printer's own driver again for every job.
 std::unique_ptr<QPrinter> MakeFreshPrinter(QPrinter& used) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(used.outputFormat());

@@ -547,6 +547,60 @@ TEST_F(NotesUi, AFailedPrintoutLeavesTheNextOnesToThePrinterAndFileChosen) {
     EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
 }
 
+// Each choice that the print dialog and Print Setup offer for a file. The printer itself and what
+// only a printer takes, such as printing on both sides, need a printer that this machine may not
+// have; the options of a printer's own driver are set by the dialog for each job.
+TEST_F(NotesUi, EveryChoiceOfThePrintDialogsSurvivesAFailedJob) {
+    const QPageLayout layout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                             QMarginsF(10, 20, 30, 40), QPageLayout::Millimeter);
+    const struct {
+        const char* what;
+        std::function<void(QPrinter&)> choose;
+        std::function<bool(const QPrinter&)> kept;
+    } kChoices[] = {
+        {"file",
+         [](QPrinter& p) {
+             p.setOutputFormat(QPrinter::PdfFormat);
+             p.setOutputFileName("/dev/full");
+         },
+         [](const QPrinter& p) {
+             return p.outputFormat() == QPrinter::PdfFormat && p.outputFileName() == "/dev/full";
+         }},
+        {"paper, orientation and margins", [&](QPrinter& p) { p.setPageLayout(layout); },
+         [&](const QPrinter& p) { return p.pageLayout().isEquivalentTo(layout); }},
+        {"copies", [](QPrinter& p) { p.setCopyCount(3); },
+         [](const QPrinter& p) { return p.copyCount() == 3; }},
+        {"collation", [](QPrinter& p) { p.setCollateCopies(false); },
+         [](const QPrinter& p) { return !p.collateCopies(); }},
+        {"colour", [](QPrinter& p) { p.setColorMode(QPrinter::GrayScale); },
+         [](const QPrinter& p) { return p.colorMode() == QPrinter::GrayScale; }},
+        {"last page first", [](QPrinter& p) { p.setPageOrder(QPrinter::LastPageFirst); },
+         [](const QPrinter& p) { return p.pageOrder() == QPrinter::LastPageFirst; }},
+        {"whole sheet", [](QPrinter& p) { p.setFullPage(true); },
+         [](const QPrinter& p) { return p.fullPage(); }},
+        {"resolution", [](QPrinter& p) { p.setResolution(300); },
+         [](const QPrinter& p) { return p.resolution() == 300; }},
+        {"PDF version", [](QPrinter& p) { p.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b); },
+         [](const QPrinter& p) { return p.pdfVersion() == QPagedPaintDevice::PdfVersion_A1b; }},
+    };
+    SetPrintDialog([&](QPrinter& printer) {
+        for (const auto& choice : kChoices)
+            choice.choose(printer);
+        return true;
+    });
+    EXPECT_FALSE(PrintNow("Text"));
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(HasSubstr("could not be completed")));
+    bool asked = false;
+    SetPrintDialog([&](QPrinter& printer) {
+        asked = true;
+        for (const auto& choice : kChoices)
+            EXPECT_TRUE(choice.kept(printer)) << choice.what;
+        return false;
+    });
+    EXPECT_FALSE(PrintNow("Text"));
+    EXPECT_TRUE(asked);
+}
+
 // The job is killed on its tenth page, in a copy of this process.
 TEST_F(NotesUi, APrintoutKilledMidwayLeavesTheFileThatWasThere) {
     ChoosePdf("out.pdf");
