@@ -82,7 +82,7 @@ std::optional<std::string> PromptTextFile() {
 }
 
 bool Print(CPrintJob job) {
-    return PrintPages(job.GetTitle(), std::bind_front(&CPrintJob::Print, &job));
+    return PrintPages(job.GetTitle(), std::bind_front(&CPrintJob::Print, &job), job.GetFileTitle());
 }
 
 }  // namespace

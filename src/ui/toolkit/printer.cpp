@@ -173,10 +173,14 @@ private:
 
 }  // namespace
 
-bool PrintPages(std::string_view jobTitle, const PagePrinter& printPages) {
+bool PrintPages(std::string_view jobTitle, const PagePrinter& printPages,
+                std::string_view fileTitle) {
     QPrinter& printer = GetPrinter();
+    // The print dialog proposes a file under the document's name, less what follows its last dot.
+    printer.setDocName(ToQString(fileTitle.empty() ? jobTitle : fileTitle) + ".pdf");
+    const bool chosen = g_printDialog ? g_printDialog(printer) : RunPrintDialog(printer);
     printer.setDocName(ToQString(jobTitle));
-    if (!(g_printDialog ? g_printDialog(printer) : RunPrintDialog(printer)))
+    if (!chosen)
         return false;
     std::string message = "The print job could not be completed.";
     {

@@ -547,6 +547,26 @@ TEST_F(NotesUi, AFailedPrintoutLeavesTheNextOnesToThePrinterAndFileChosen) {
     EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
 }
 
+// The print dialog proposes the name that it is given, less what follows its last dot; the queue
+// and the file still know the job by its own title.
+TEST_F(NotesUi, PrintingToAFileProposesTheDocumentsTitle) {
+    GoTo(kStorage);
+    SetPrintDialog([](QPrinter& printer) {
+        EXPECT_EQ(printer.docName(), "Storage.pdf");
+        printer.setOutputFileName("titled.pdf");
+        return true;
+    });
+    Run(Command::Print, [](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kDocument);
+        Click(dialog, CSaveDlg::kNow);
+    });
+    QProcess info;
+    info.start("pdfinfo", {"titled.pdf"});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_THAT(QString(info.readAll()).toStdString(),
+                testing::ContainsRegex("Title: +1 VEXO Document\n"));
+}
+
 // Each choice that the print dialog and Print Setup offer for a file. The printer itself and what
 // only a printer takes, such as printing on both sides, need a printer that this machine may not
 // have; the options of a printer's own driver are set by the dialog for each job.
