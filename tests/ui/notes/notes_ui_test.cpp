@@ -10,12 +10,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
 
 #include "core/base/settings.h"
 #include "core/notes/history.h"
@@ -34,6 +37,7 @@
 #include "ui/notes/save_dialog.h"
 #include "ui/notes/save_list_dialog.h"
 #include "ui/support/ui_test.h"
+#include "ui/toolkit/ansi.h"
 #include "ui/toolkit/printer.h"
 #include "ui/toolkit/qt_canvas.h"
 #include "ui/toolkit/qt_prompter.h"
@@ -254,6 +258,23 @@ TEST_F(NotesUi, BookmarksAndTheHistoryLeadBack) {
     });
     EXPECT_EQ(m_view->GetBrowser().GetCurrentVolume()->GetNumber(), kGout.volume);
     EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
+}
+
+// A title wider than the list is shown whole by the row's tip; one that fits needs none.
+TEST_F(NotesUi, ALongTitleIsShownWholeInItsTip) {
+    const std::string title = "Book, Chapter 1: Hypertension: Recognizing hypertension at 140/90 " +
+                              std::string(8, 'x') + " in the young \xB0";
+    CLocationList list({title + "|10|1|0", "Gout|10|1|0"});
+    ShowActive(list);
+    ASSERT_GT(list.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list.GetTip(0), ToQString(title));
+    EXPECT_EQ(list.GetTip(1), "");
+    QHelpEvent hover(QEvent::ToolTip, list.visualRect(list.model()->index(0, 0)).center(),
+                     list.viewport()->mapToGlobal(QPoint()));
+    QApplication::sendEvent(list.viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), ToQString(title));
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+    EXPECT_EQ(list.GetTip(1), "Gout");
 }
 
 TEST_F(NotesUi, ALocationShowsItsVolumesIconOnlyWhileThatIsOpen) {
