@@ -166,9 +166,9 @@ void FitToScreen(QWidget& window, const ScreenRoom& room) {
     if (window.minimumSize().boundedTo(inside) != window.minimumSize())
         window.setMinimumSize(window.minimumSize().boundedTo(inside));
     // A window that nobody has sized takes the size that it asks for, as much of it as fits: Qt
-    // would cap it at two thirds of the screen.
+    // caps it at two thirds of the screen. What Qt gives beyond it, as for wrapped lines, stays.
     const bool sized = window.testAttribute(Qt::WA_Resized);
-    const QSize wanted = sized ? window.size() : window.sizeHint().expandedTo(window.minimumSize());
+    const QSize wanted = sized ? window.size() : window.size().expandedTo(window.sizeHint());
     if (wanted.boundedTo(inside) != window.size())
         window.resize(wanted.boundedTo(inside));
 }
