@@ -71,7 +71,7 @@ void PrintPageNumber(Canvas& canvas, const Rect& area, int number) {
 
 // The first line of the text that shows anything, as a file's name may hold it.
 std::string MakeFileTitle(std::string_view text) {
-    constexpr std::size_t kMostCharacters = 120;
+    constexpr std::size_t kMostCharacters = 80;  // well within a file name, in any encoding
     const std::string plain = MarkupToPlainText(text);
     std::string title;
     for (const char c : plain) {
