@@ -144,7 +144,10 @@ public:
     CFileOutput(const CFileOutput&) = delete;
     CFileOutput& operator=(const CFileOutput&) = delete;
     // The printer keeps the name chosen, for the next job.
-    ~CFileOutput() { m_printer.setOutputFileName(m_chosen); }
+    ~CFileOutput() {
+        if (!m_partial.isEmpty())
+            m_printer.setOutputFileName(m_chosen);
+    }
 
     [[nodiscard]] QString GetWrittenName() const {
         return m_partial.isEmpty() ? m_chosen : m_partial;
