@@ -18,6 +18,11 @@ constexpr int kPatientHeight = -20;
 constexpr int kHeaderHeight = -18;
 constexpr int kFooterHeight = -8;
 
+// A line that starts with the keep code of a negative count is kept on a page with the lines before
+// it: a count of -2 holds on to one.
+constexpr char kWithTitle = -2;    // the title's last line
+constexpr char kWithPatient = -3;  // the patient's rule and the blank line below it
+
 std::string Breaks(int count) {
     std::string breaks;
     while (count-- > 0)
@@ -81,10 +86,15 @@ std::string ComposePrintout(CInteractionDatabase& database, const PatientKey& pa
     const auto describe = [&](const std::string& prefix, const Finding& finding) {
         const std::optional<std::string> explanation = ComposeInteractionText(database, finding);
         explained = explained && explanation;
-        return Styled(TS_BOLD, prefix + finding.names) + Breaks(1) + explanation.value_or("");
+        // So that no title is left at the foot of a page, however many lines it takes.
+        const std::string keep = explanation ? std::string{TC_KEEP, kWithTitle} : "";
+        return Styled(TS_BOLD, prefix + finding.names) + Breaks(1) + keep +
+               explanation.value_or("");
     };
 
-    std::string text = patient.IsGeneral() ? "" : MakePatientHeader(patient);
+    // The patient's rule is not left at the foot of a page: the line below holds on to it.
+    std::string text =
+        patient.IsGeneral() ? "" : MakePatientHeader(patient) + std::string{TC_KEEP, kWithPatient};
     for (const std::string& warning : result.warnings)
         text += MakeWarning(warning);
     if (only) {

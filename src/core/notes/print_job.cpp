@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "core/base/settings.h"
+#include "core/text/plain_text.h"
+#include "core/text/text_layout.h"
 #include "core/text/text_pane.h"
 #include "core/text/text_token.h"
+#include "core/volume/catalog.h"
 
 namespace vexo {
 namespace {
@@ -35,14 +38,27 @@ std::string Centered(std::string_view text) {
     return StyleCode(TS_CENTER) + Closed(text);
 }
 
-std::string BuildPrintText(const DocumentParts& parts) {
+// The note's heading with as many of its dashes as leave it on one line of the page: wrapped, a
+// part of a rule would stand alone on a line.
+std::string FitNoteHeading(Canvas& canvas, int width) {
+    const std::string heading = GetNoteHeading();
+    const std::size_t dashes = heading.find_first_not_of(heading.front());
+    for (std::size_t cut = 0; cut < dashes; ++cut) {
+        std::string fitted = Centered(heading.substr(cut, heading.size() - 2 * cut));
+        if (LayOutText(canvas, fitted, {}, width, 1).lines.size() == 1)
+            return fitted;
+    }
+    return Centered(heading.substr(dashes, heading.size() - 2 * dashes));
+}
+
+std::string BuildPrintText(const DocumentParts& parts, const std::string& noteHeading) {
     std::string text = StyleCode(TS_BOLD) + Closed(parts.citation);
     text += Closed(parts.body) + "\r\n\r\n";
     if (parts.credit)
         text += Centered(StyleCode(kSmallPrint) + *parts.credit) + "\r\n";
     text += "\r\n\r\n";
     if (!parts.note.empty())
-        text += Centered(GetNoteHeading()) + "\r\n\r\n" + QuotePlainText(parts.note) + "\r\n";
+        text += noteHeading + "\r\n\r\n" + QuotePlainText(parts.note) + "\r\n";
     return text;
 }
 
@@ -53,11 +69,47 @@ void PrintPageNumber(Canvas& canvas, const Rect& area, int number) {
                   {}, area);
 }
 
+// The first line of the text that shows anything, as a file's name may hold it.
+std::string MakeFileTitle(std::string_view text) {
+    constexpr std::size_t kMostCharacters = 80;  // well within a file name, in any encoding
+    const std::string plain = MarkupToPlainText(text);
+    std::string title;
+    for (const char c : plain) {
+        if (c == '\n' && !title.empty())
+            break;
+        const bool blank = static_cast<unsigned char>(c) < ' ' || c == ' ';
+        if (blank && (title.empty() || title.back() == ' '))
+            continue;
+        title += blank ? ' ' : c == '/' ? '-' : c;
+        if (title.size() == kMostCharacters)
+            break;
+    }
+    while (title.ends_with(' '))
+        title.pop_back();
+    return title;
+}
+
+// The title of the list's only document, or nothing.
+std::string MakeFileTitle(const CSaveList& list) {
+    if (list.size() != 1)
+        return "";
+    if (!list[0].title.empty())
+        return MakeFileTitle(list[0].title);
+    const CVolume* volume = FindVolume(list[0].volume);
+    return volume ? MakeFileTitle(volume->GetTitle(list[0].item)) : "";
+}
+
 }  // namespace
 
-CPrintJob::CPrintJob(const CSaveList& list) : m_documentCount(list.size()), m_reader(list) {}
+CPrintJob::CPrintJob(const CSaveList& list)
+    : m_documentCount(list.size()), m_fileTitle(MakeFileTitle(list)), m_reader(list) {}
 
-CPrintJob::CPrintJob(std::string text) : m_pPrintText(std::move(text)) {}
+CPrintJob::CPrintJob(std::string text)
+    : m_fileTitle(MakeFileTitle(text)), m_pPrintText(std::move(text)) {}
+
+std::string CPrintJob::GetFileTitle() const {
+    return m_fileTitle.empty() ? GetTitle() : m_fileTitle;
+}
 
 std::string CPrintJob::GetTitle() const {
     return std::to_string(m_documentCount) +
@@ -74,6 +126,8 @@ bool CPrintJob::Print(Canvas& canvas, Size page, const std::function<bool()>& ne
         PrintPageNumber(canvas, area, ++pageNumber);
     };
 
+    const int width = page.width - kRightMargin;
+    m_noteHeading = FitNoteHeading(canvas, width);
     startPage();
     while (HasMoreTexts()) {
         std::optional<std::string> text = TakeNextText();
@@ -82,7 +136,7 @@ bool CPrintJob::Print(Canvas& canvas, Size page, const std::function<bool()>& ne
         // Empty lines at the very end are not worth another sheet.
         while (!HasMoreTexts() && text->ends_with(TC_BREAK))
             text->resize(text->size() - TC_BREAK.size());
-        pane.Layout(*std::move(text), {}, page.width - kRightMargin);
+        pane.Layout(*std::move(text), {}, width);
         for (int line = pane.Print(0); line < pane.GetLineCount(); line += pane.Print(line)) {
             if (!newPage())
                 return false;
@@ -100,7 +154,7 @@ std::optional<std::string> CPrintJob::TakeNextText() {
     if (!m_reader)
         return std::exchange(m_pPrintText, std::nullopt);
     const std::optional<DocumentParts> parts = m_reader->ReadNext();
-    return parts ? std::optional(BuildPrintText(*parts)) : std::nullopt;
+    return parts ? std::optional(BuildPrintText(*parts, m_noteHeading)) : std::nullopt;
 }
 
 }  // namespace vexo

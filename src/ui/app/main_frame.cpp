@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,27 @@ namespace vexo {
 namespace {
 
 constexpr QSize kMinimumSize(648, 488);
-constexpr QRect kDefaultPlacement(-4, -4, 648, 468);
 constexpr std::string_view kLeftKey = "frame_left";
 constexpr std::string_view kTopKey = "frame_top";
 constexpr std::string_view kWidthKey = "frame_width";
 constexpr std::string_view kHeightKey = "frame_height";
+constexpr std::string_view kMaximizedKey = "frame_maximized";
 
-int ReadCoordinate(std::string_view key, int byDefault) {
-    return ParseNumber<std::int16_t>(ReadPreference(key).value_or("")).value_or(byDefault);
+// With no placement of its own the window takes the share of the screen that a window of 648 by 468
+// took of the 640 by 480 screens it was first made for, which it filled: all of the width and
+// nearly all of the height.
+constexpr double kFirstWidthShare = 1.0;
+constexpr double kFirstHeightShare = 468.0 / 480.0;
+
+std::optional<int> ReadCoordinate(std::string_view key) {
+    return ParseNumber<std::int16_t>(ReadPreference(key).value_or(""));
+}
+
+// The outer rectangle, frame included, in the middle of the room.
+QRect GetFirstPlacement(const ScreenRoom& room) {
+    const QSize share(static_cast<int>(room.area.width() * kFirstWidthShare),
+                      static_cast<int>(room.area.height() * kFirstHeightShare));
+    return room.Center({{}, share});
 }
 
 // The host has no one text editor: the user's choice comes first, then the desktops' own in turn.
@@ -92,7 +106,6 @@ CMainFrame::CMainFrame()
     setStatusBar(m_wndStatusBar);
     auto* menu = new CMainMenu(*m_view, this);
     setMenuBar(menu);
-    setMinimumSize(kMinimumSize.boundedTo(GetRoomOnScreen()));
     RestorePlacement();
 
     connect(menu, &CMainMenu::Chosen, this, &CMainFrame::OnCommand);
@@ -122,23 +135,34 @@ void CMainFrame::OnCommand(Command command) {
     }
 }
 
+// A stored placement is the frame's corner and the inside's size, as move and resize take them.
+// Whatever it is, the whole window with its frame is to be on one screen.
 void CMainFrame::RestorePlacement() {
-    QRect place(ReadCoordinate(kLeftKey, kDefaultPlacement.x()),
-                ReadCoordinate(kTopKey, kDefaultPlacement.y()),
-                ReadCoordinate(kWidthKey, kDefaultPlacement.width()),
-                ReadCoordinate(kHeightKey, kDefaultPlacement.height()));
-    if (place.isEmpty())
-        place = kDefaultPlacement;
-    // The whole window, with the decoration that the desktop will add, is to be on the screen.
-    const QMargins margins = GetWindowDecoration();
-    const QSize decoration(margins.left() + margins.right(), margins.top() + margins.bottom());
-    const QSize inside = place.size().expandedTo(minimumSize()).boundedTo(GetRoomOnScreen());
-    const QRect frame = PullRectOntoScreen({place.topLeft(), inside + decoration});
-    resize(frame.size() - decoration);
-    move(frame.topLeft());
+    const std::optional<int> left = ReadCoordinate(kLeftKey);
+    const std::optional<int> top = ReadCoordinate(kTopKey);
+    const std::optional<int> width = ReadCoordinate(kWidthKey);
+    const std::optional<int> height = ReadCoordinate(kHeightKey);
+    const bool stored = left && top && width && height && *width > 0 && *height > 0;
+    const ScreenRoom room =
+        stored ? GetScreenRoomAt({*left, *top, *width, *height}) : GetScreenRoom();
+    const QSize frame(room.frame.left() + room.frame.right(),
+                      room.frame.top() + room.frame.bottom());
+    setMinimumSize(kMinimumSize.boundedTo(room.GetInside()));
+
+    const QRect wanted = stored
+                             ? QRect(*left, *top, *width + frame.width(), *height + frame.height())
+                             : GetFirstPlacement(room);
+    const QSize inside =
+        (wanted.size() - frame).expandedTo(minimumSize()).boundedTo(room.GetInside());
+    const QRect outer = room.Pull({wanted.topLeft(), inside + frame});
+    resize(outer.size() - frame);
+    move(outer.topLeft());
+    if (ReadPreference(kMaximizedKey) == "1")
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-// The corner is the frame's and the size the inside's, as move and resize take them.
+// A window that is minimised or maximised keeps the placement that it had before, to which it
+// returns; one maximised opens so again.
 void CMainFrame::StorePreferences() const {
     if (!isMinimized() && !isMaximized() && !isFullScreen()) {
         WritePreferences({{kLeftKey, std::to_string(x())},
@@ -146,6 +170,7 @@ void CMainFrame::StorePreferences() const {
                           {kWidthKey, std::to_string(width())},
                           {kHeightKey, std::to_string(height())}});
     }
+    WritePreferences({{kMaximizedKey, (windowState() & Qt::WindowMaximized) ? "1" : "0"}});
     m_view->StorePreferences();
 }
 

@@ -14,7 +14,8 @@ namespace vexo {
 constexpr int kLocationList = 120;
 constexpr int kGoTo = 113;
 
-// Shows location entries, each as its volume's icon and its title. The first starts selected.
+// Shows location entries, each as its volume's icon and its title. The first starts selected. A
+// title that the list cuts off is shown whole in the row's tip, as well as by scrolling.
 class CLocationList : public CPaintedList {
 public:
     explicit CLocationList(const std::vector<std::string>& entries, QWidget* parent = nullptr);
@@ -25,10 +26,18 @@ public:
     // What the row shows: its title, with the icon of its volume when that is open.
     [[nodiscard]] ListItem GetItem(int row) const;
 
+    // The title, whole, where the row does not show all of it; else empty.
+    [[nodiscard]] QString GetTip(int row) const;
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     struct LocationRow {
+        std::string title;
         std::string text;
         std::optional<Location> location;
+        int width = 0;
     };
 
     std::vector<LocationRow> m_rows;

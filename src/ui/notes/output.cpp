@@ -104,7 +104,7 @@ std::optional<std::string> PromptTextFile(const QString& proposedName) {
 }
 
 bool Print(CPrintJob job) {
-    return PrintPages(job.GetTitle(), std::bind_front(&CPrintJob::Print, &job));
+    return PrintPages(job.GetTitle(), std::bind_front(&CPrintJob::Print, &job), job.GetFileTitle());
 }
 
 }  // namespace

@@ -41,12 +41,16 @@ void CPictureWindows::Activate(std::size_t slot) {
     m_pActive->activateWindow();
 }
 
+// Each window keeps its size; one too wide or too tall to stand at its step stands where all of it,
+// frame and caption buttons included, is still on the screen.
 void CPictureWindows::Cascade() {
-    QPoint corner = GetScreenRect().topLeft() + kCascadeStart;
+    const ScreenRoom room = GetScreenRoom();
+    QPoint corner = room.area.topLeft() + kCascadeStart;
     for (std::size_t slot = 0; slot < m_windows.size(); ++slot) {
-        if (m_windows[slot].window->isMinimized())
+        CPictureDlg& window = *m_windows[slot].window;
+        if (window.isMinimized())
             continue;
-        m_windows[slot].window->move(corner);
+        window.move(room.Pull({corner, GetOuterRect(window, room).size()}).topLeft());
         corner += kCascadeStep;
         Activate(slot);
     }

@@ -77,9 +77,10 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
 
 void CDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        FitToScreen(*this);
+        const ScreenRoom room = GetScreenRoom(*this);
+        FitToScreen(*this, room);
         if (!testAttribute(Qt::WA_Moved))
-            CenterWindow(*this);
+            CenterWindow(*this, room);
     }
     QDialog::showEvent(event);
 }

@@ -1,6 +1,8 @@
 #include "ui/toolkit/printer.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include <QCoreApplication>
@@ -75,8 +77,9 @@ bool IsCompletePdf(const QString& path) {
 }
 
 // A printer on which nothing has been printed yet, with the choices of `used`. One that has failed
-// a job stays broken: its PDF output writes nothing more once a write has failed. The print dialog
-// sets the options of the printer's own driver again for every job.
+// a job stays broken: its PDF output writes nothing more once a write has failed. Every choice that
+// the print dialog and Print Setup offer is carried over here, for Qt has no copy of a printer; the
+// print dialog sets the options of the printer's own driver again for every job.
 std::unique_ptr<QPrinter> MakeFreshPrinter(QPrinter& used) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(used.outputFormat());
@@ -120,20 +123,80 @@ bool RemovePartialFile(const QString& path) {
     return path.isEmpty() || !QFileInfo(path).isFile() || QFile::remove(path);
 }
 
+// A file is written beside the one chosen, under a hidden name, and takes its name only once it is
+// complete: a job that fails, or a program that is killed, leaves no broken file under the name,
+// and a file that was there stays until then. A device, such as /dev/full, and a file in a folder
+// that takes no new file are written directly; a link is followed to the file that it names.
+class CFileOutput {
+public:
+    explicit CFileOutput(QPrinter& printer)
+        : m_printer(printer), m_chosen(printer.outputFileName()) {
+        const QFileInfo chosen(m_chosen);
+        if (m_chosen.isEmpty() || (chosen.exists() && !chosen.isFile()))
+            return;
+        m_target = chosen.exists() ? chosen.canonicalFilePath() : chosen.absoluteFilePath();
+        const QFileInfo target(m_target);
+        if (!QFileInfo(target.absolutePath()).isWritable())
+            return;
+        m_partial = target.dir().filePath('.' + target.fileName() + ".part");
+        m_printer.setOutputFileName(m_partial);
+    }
+    CFileOutput(const CFileOutput&) = delete;
+    CFileOutput& operator=(const CFileOutput&) = delete;
+    // The printer keeps the name chosen, for the next job.
+    ~CFileOutput() {
+        if (!m_partial.isEmpty())
+            m_printer.setOutputFileName(m_chosen);
+    }
+
+    [[nodiscard]] QString GetWrittenName() const {
+        return m_partial.isEmpty() ? m_chosen : m_partial;
+    }
+
+    // False when the complete file could not take its name; it is then removed.
+    [[nodiscard]] bool Finish() {
+        if (m_partial.isEmpty())
+            return true;
+        if (QFileInfo::exists(m_target))
+            QFile::setPermissions(m_partial, QFile::permissions(m_target));
+        std::error_code error;
+        std::filesystem::rename(m_partial.toStdString(), m_target.toStdString(), error);
+        if (!error)
+            return true;
+        QFile::remove(m_partial);
+        return false;
+    }
+
+private:
+    QPrinter& m_printer;
+    QString m_chosen;
+    QString m_target;   // the file that the chosen name stands for
+    QString m_partial;  // empty when it is written directly
+};
+
 }  // namespace
 
-bool PrintPages(std::string_view jobTitle, const PagePrinter& printPages) {
+bool PrintPages(std::string_view jobTitle, const PagePrinter& printPages,
+                std::string_view fileTitle) {
     QPrinter& printer = GetPrinter();
+    // The print dialog proposes a file under the document's name, less what follows its last dot.
+    printer.setDocName(ToQString(fileTitle.empty() ? jobTitle : fileTitle) + ".pdf");
+    const bool chosen = g_printDialog ? g_printDialog(printer) : RunPrintDialog(printer);
     printer.setDocName(ToQString(jobTitle));
-    if (!(g_printDialog ? g_printDialog(printer) : RunPrintDialog(printer)))
+    if (!chosen)
         return false;
-    const JobResult result = RunJob(printer, printPages);
-    if (result == JobResult::Printed)
-        return true;
     std::string message = "The print job could not be completed.";
-    const QString path = printer.outputFileName();
-    if (result == JobResult::Failed && !RemovePartialFile(path))
-        message += " The file " + QDir::toNativeSeparators(path).toStdString() + " is incomplete.";
+    {
+        CFileOutput output(printer);
+        const JobResult result = RunJob(printer, printPages);
+        if (result == JobResult::Printed && output.Finish())
+            return true;
+        const QString path = output.GetWrittenName();
+        if (result == JobResult::Failed && !RemovePartialFile(path)) {
+            message +=
+                " The file " + QDir::toNativeSeparators(path).toStdString() + " is incomplete.";
+        }
+    }
     GetPrompter().TellUtf8(message);
     g_printer = MakeFreshPrinter(printer);
     return false;

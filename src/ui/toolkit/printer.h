@@ -16,7 +16,9 @@ namespace vexo {
 using PagePrinter = std::function<bool(Canvas&, Size page, const std::function<bool()>& newPage)>;
 
 // Runs the print dialog, then the job. False when the user cancelled or has been told of a failure.
-[[nodiscard]] bool PrintPages(std::string_view jobTitle, const PagePrinter& printPages);
+// A file is proposed under `fileTitle`, or else the job's title.
+[[nodiscard]] bool PrintPages(std::string_view jobTitle, const PagePrinter& printPages,
+                              std::string_view fileTitle = {});
 
 void ShowPrintSetup();
 

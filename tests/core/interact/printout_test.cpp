@@ -58,17 +58,18 @@ protected:
 };
 
 TEST_F(Printout, HasThePatientEverySectionAndTheFooter) {
-    EXPECT_EQ(Print(m_tables, {"Doe,\x1C\x02J", "7"}, {"000006"}),
-              "~~[b][-20][c]Patient: Doe,  J;   ID: 7[c]~~~" + kRule + "[b][-14]" +
-                  "[keep 5][b][-18][c]Drug-drug interactions[c]~~" + kRule + "[-14][b]" +
-                  "[b]Drug: Fox with Lactams[b]~CLINICAL SIGNIFICANCE: Unknown.~~Ask.~~~~" +
-                  Footer(5));
+    EXPECT_EQ(
+        Print(m_tables, {"Doe,\x1C\x02J", "7"}, {"000006"}),
+        "~~[b][-20][c]Patient: Doe,  J;   ID: 7[c]~~~" + kRule + "[b][-14]" +
+            "[keep -3][keep 5][b][-18][c]Drug-drug interactions[c]~~" + kRule + "[-14][b]" +
+            "[b]Drug: Fox with Lactams[b]~[keep -2]CLINICAL SIGNIFICANCE: Unknown.~~Ask.~~~~" +
+            Footer(5));
 }
 
 TEST_F(Printout, OneFindingStillCarriesTheWarnings) {
     EXPECT_EQ(Print(m_tables, {}, {"000002", "000077"}, 4),
               "[b]Incomplete check! Drug 000077 was not found in the drug table.[b]~~"
-              "[b]Beta and Iron[b]~Raises urate.~~" +
+              "[b]Beta and Iron[b]~[keep -2]Raises urate.~~" +
                   Footer(3));
 }
 
@@ -90,7 +91,7 @@ TEST_F(Printout, APartialListSaysSoAndCutsNoRow) {
 }
 
 // Pages of every height from 12 lines to 40, for all findings and for one. Neither a section's
-// title nor its rule ends a page.
+// title nor its rule nor a finding's title ends a page.
 TEST_F(Printout, TheLastLineAndTheSectionTitlesStayWithTheFindings) {
     const std::string kLast = "This list does not replace clinical judgement.";
     const std::string kTitles[] = {"Possible additive effects", "Drug-drug interactions",
@@ -124,6 +125,9 @@ TEST_F(Printout, TheLastLineAndTheSectionTitlesStayWithTheFindings) {
                 ASSERT_FALSE(lines.empty()) << rows << " lines";
                 EXPECT_THAT(kTitles, testing::Not(testing::Contains(lines.back())))
                     << rows << " lines";
+                EXPECT_THAT(lines.back(), testing::Not(testing::StartsWith("Drug: ")))
+                    << rows << " lines";
+                EXPECT_NE(lines.back(), "Fox with Lactams") << rows << " lines";
             }
             EXPECT_THAT(pages.back(), testing::IsSupersetOf({lastFinding, kLast}))
                 << rows << " lines, " << drugs.size() << " drugs";

@@ -159,6 +159,12 @@ TEST_F(Output, AReadyMadeTextLosesNothingAtTheMarginAndWastesNoSheet) {
     EXPECT_EQ(pages[0][2], std::string(7, 'x'));
     EXPECT_EQ(pages[0].back(), "17");
     EXPECT_EQ(CPrintJob("").GetTitle(), "1 VEXO Document");
+    // A name for a file, from the first line that shows anything.
+    EXPECT_EQ(CPrintJob("").GetFileTitle(), "1 VEXO Document");
+    EXPECT_EQ(CPrintJob("\r\n \x1C\x07 Results: a/b \x1C\x02"
+                        "2.5 mg\r\nsecond line")
+                  .GetFileTitle(),
+              "Results: a-b 2.5 mg");
     EXPECT_FALSE(CPrintJob(NumberedLines(0, 21)).Print(m_printer, kPage, [] { return false; }));
 }
 

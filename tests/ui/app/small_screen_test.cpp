@@ -1,5 +1,7 @@
 // The main window and the dialogs on a screen that is small for their size, as twice the scale
 // makes a laptop's. This test runs on such a screen alone.
+#include <algorithm>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -10,8 +12,13 @@
 #include "core/search/search_state.h"
 #include "core/search/tokenizer.h"
 #include "ui/interact/interaction_tool.h"
+#include "ui/picture/choose_picture_dialog.h"
+#include "ui/picture/picture_dialog.h"
+#include "ui/search/search_dialog.h"
 #include "ui/search/search_results_dialog.h"
 #include "ui/support/app_test.h"
+#include "ui/toolkit/screen.h"
+#include "ui/widgets/painted_list.h"
 
 void PrintTo(const QSize& size, std::ostream* out) {
     *out << size.width() << " by " << size.height();
@@ -125,6 +132,41 @@ TEST_F(SmallScreen, TheSearchResultsShowTheirWholeListAndTheirButtons) {
     });
     View().Run(Command::Results);
     EXPECT_TRUE(opened);
+}
+
+// The size that its layout asks for fits the screen, and none of it is taken away.
+TEST_F(SmallScreen, TheSearchDialogOpensAtItsOwnSizeWhereThatFits) {
+    bool opened = false;
+    OnNextDialog([&opened](QDialog& dialog) {
+        opened = true;
+        ExpectOnScreen(dialog, "search");
+        EXPECT_EQ(dialog.size(), dialog.sizeHint());
+        const auto& words = Control<QWidget>(dialog, CSearchDlg::kWordList);
+        EXPECT_EQ(words.width(), words.sizeHint().width());
+        dialog.reject();
+    });
+    Choose(Command::Search);
+    EXPECT_TRUE(opened);
+}
+
+// The table is as wide as the screen: stepped right, its caption buttons would be off it.
+TEST_F(SmallScreen, CascadeKeepsEveryWindowOnTheScreen) {
+    Open(16, {"Heart and circulation", "Hypertension"});
+    for (const int row : {0, 3}) {
+        OnNextDialog([row](QDialog& dialog) {
+            Control<CPaintedList>(dialog, CChoosePictureDlg::kList).SelectRow(row);
+            Click(dialog, IDOK);
+        });
+        Choose(Command::Pictures);
+    }
+    const QList<CPictureDlg*> windows = View().findChildren<CPictureDlg*>();
+    ASSERT_EQ(windows.size(), 2);
+    ASSERT_TRUE(std::ranges::any_of(windows, [](const CPictureDlg* window) {
+        return window->frameGeometry().width() > GetScreen().width() - 70;
+    })) << "no window is too wide to step right";
+    Choose(Command::Cascade);
+    for (const CPictureDlg* window : windows)
+        ExpectOnScreen(*window, window->windowTitle().toStdString());
 }
 
 TEST_F(SmallScreen, TheHelpWindowOpensOnTheScreen) {

@@ -30,7 +30,8 @@ using StartUp = CAppTest;
 
 TEST_F(StartUp, PreferencesPlacementAndHistorySurviveARestart) {
     Start();
-    EXPECT_EQ(Frame().size(), QSize(648, 488));
+    // Centred on the screen of 800 by 800, with room for the frame that the desktop will add.
+    EXPECT_EQ(QRect(Frame().pos(), Frame().size()), QRect(0, 10, 792, 732));
     Frame().resize(700, 600);
     Frame().move(30, 40);
     Choose(Command::FirstTextColor + 3);
@@ -48,6 +49,21 @@ TEST_F(StartUp, PreferencesPlacementAndHistorySurviveARestart) {
     EXPECT_EQ(g_fontSize, -16);
     Click(View(), kBackButton);
     EXPECT_EQ(Title(), "Uses and dosage");
+}
+
+// Maximised, it keeps the placement that it returns to.
+TEST_F(StartUp, AWindowMaximisedAtExitOpensMaximised) {
+    Start();
+    Frame().resize(700, 600);
+    Frame().move(30, 40);
+    Start();
+    Frame().showMaximized();
+    Start();
+    EXPECT_TRUE(Frame().isMaximized());
+    EXPECT_EQ(Frame().normalGeometry(), QRect(30, 40, 700, 600));
+    Frame().showNormal();
+    Start();
+    EXPECT_FALSE(Frame().isMaximized());
 }
 
 TEST_F(StartUp, ASecondCopySaysSoAndLeavesTheFilesAlone) {

@@ -1,5 +1,7 @@
 // The dialogs, as the browse view runs them.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -8,15 +10,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
 
 #include "core/base/settings.h"
 #include "core/notes/history.h"
+#include "core/notes/print_job.h"
 #include "core/notes/user_lists.h"
 #include "core/search/search_state.h"
 #include "mkdata/data_set.h"
@@ -31,6 +37,7 @@
 #include "ui/notes/save_dialog.h"
 #include "ui/notes/save_list_dialog.h"
 #include "ui/support/ui_test.h"
+#include "ui/toolkit/ansi.h"
 #include "ui/toolkit/printer.h"
 #include "ui/toolkit/qt_canvas.h"
 #include "ui/toolkit/qt_prompter.h"
@@ -99,11 +106,11 @@ protected:
             dialog.accept();
         });
     }
-    static void ChoosePdf(const QString& name) {
+    static void ChoosePdf(const QString& name, QPageSize::PageSizeId paper = QPageSize::A4) {
         SetPrintDialog([=](QPrinter& printer) {
             printer.setOutputFileName(name);
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageSize(QPageSize(paper));
             return !name.isEmpty();
         });
     }
@@ -271,6 +278,23 @@ TEST_F(NotesUi, ABookmarkThatCannotBeWrittenStaysInItsDialogForAnotherTry) {
     }
 }
 
+// A title wider than the list is shown whole by the row's tip; one that fits needs none.
+TEST_F(NotesUi, ALongTitleIsShownWholeInItsTip) {
+    const std::string title = "Book, Chapter 1: Hypertension: Recognizing hypertension at 140/90 " +
+                              std::string(8, 'x') + " in the young \xB0";
+    CLocationList list({title + "|10|1|0", "Gout|10|1|0"});
+    ShowActive(list);
+    ASSERT_GT(list.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list.GetTip(0), ToQString(title));
+    EXPECT_EQ(list.GetTip(1), "");
+    QHelpEvent hover(QEvent::ToolTip, list.visualRect(list.model()->index(0, 0)).center(),
+                     list.viewport()->mapToGlobal(QPoint()));
+    QApplication::sendEvent(list.viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), ToQString(title));
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+    EXPECT_EQ(list.GetTip(1), "Gout");
+}
+
 TEST_F(NotesUi, ALocationShowsItsVolumesIconOnlyWhileThatIsOpen) {
     const CLocationList list({"Gout|10|1|0", "Elsewhere|33|1|0", "Damaged"});
     EXPECT_EQ(list.GetItem(0).icon, GetVolumeIcon(16));
@@ -434,6 +458,33 @@ TEST_F(NotesUi, ThePrintListGoesToPaperAndIsEmptiedOnlyThen) {
                                       "Book Gout It hurts. Book credit"));
 }
 
+// On a small sheet the note's heading gives up dashes rather than wrap and push the note's last
+// line onto a page of its own.
+TEST_F(NotesUi, OnA6TheNoteHeadingFitsItsLineAndTheNoteStaysWithIt) {
+    ASSERT_TRUE(FindVolume(17)->WriteNote(kStorage.item,
+                                          "Below 25 \xB0"
+                                          "C\r\nAway from light."));
+    GoTo(kStorage);
+    ChoosePdf("a6.pdf", QPageSize::A6);
+    Run(Command::Print, [](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kDocument);
+        Click(dialog, CSaveDlg::kNow);
+    });
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", "a6.pdf", "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QStringList pages = QString(reader.readAll()).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 1);
+    const QStringList lines = pages[0].split('\n', Qt::SkipEmptyParts);
+    const auto heading =
+        std::ranges::find_if(lines, [](const QString& line) { return line.contains("Note"); });
+    ASSERT_NE(heading, lines.end());
+    EXPECT_THAT(heading->trimmed().toStdString(), testing::MatchesRegex("(—)+Note(—)+"));
+    EXPECT_EQ(heading->count(u'—'), 2 * heading->trimmed().indexOf("Note"));
+    EXPECT_THAT(lines.back().trimmed().toStdString(), "Away from light.");
+    EXPECT_THAT(ReadPdf("a6.pdf"), ElementsAre(HasSubstr("Below 25 °C Away from light.")));
+}
+
 TEST_F(NotesUi, AnIndexEntryPrintsItsOwnLevelAsTheSection) {
     m_view->GetBrowser().GoToPosition(kClass.volume, kClass.item);
     auto& entries = Control<CVirtualListBox>(*m_view, kContentsList);
@@ -535,17 +586,27 @@ TEST_F(NotesUi, AFailedPrintoutLeavesTheNextOnesToThePrinterAndFileChosen) {
     const rlimit full{std::filesystem::file_size(out) / 2, limit.rlim_max};
     const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const auto files = std::distance(std::filesystem::directory_iterator(m_directory),
+                                     std::filesystem::directory_iterator());
     choose(out);
     EXPECT_FALSE(PrintNow(text));
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     std::signal(SIGXFSZ, ignored);
     EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(kFailed));
-    EXPECT_FALSE(std::filesystem::exists(out)) << "a partial file is left";
+    expectWhole("out.pdf");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_directory),
+                            std::filesystem::directory_iterator()),
+              files)
+        << "a partial file is left";
 
     // The same file again, after Print Setup, and a document from the main window.
     Run(Command::PrintSetup, [&](QDialog& dialog) {
         EXPECT_THAT(dialog.findChild<QLineEdit*>("filename")->text().toStdString(),
                     testing::EndsWith("out.pdf"));
+        OnNextDialog([](QDialog& question) {
+            QTest::mouseClick(dynamic_cast<QMessageBox&>(question).button(QMessageBox::Yes),
+                              Qt::LeftButton);
+        });
         QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     });
@@ -561,6 +622,115 @@ TEST_F(NotesUi, AFailedPrintoutLeavesTheNextOnesToThePrinterAndFileChosen) {
     m_view->Run(Command::Print);
     EXPECT_THAT(ReadPdf("out.pdf"), ElementsAre(HasSubstr("It hurts.")));
     EXPECT_THAT(m_prompter.messages, testing::IsEmpty());
+}
+
+// The print dialog proposes the name that it is given, less what follows its last dot; the queue
+// and the file still know the job by its own title.
+TEST_F(NotesUi, PrintingToAFileProposesTheDocumentsTitle) {
+    GoTo(kStorage);
+    SetPrintDialog([](QPrinter& printer) {
+        EXPECT_EQ(printer.docName(), "Storage.pdf");
+        printer.setOutputFileName("titled.pdf");
+        return true;
+    });
+    Run(Command::Print, [](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kDocument);
+        Click(dialog, CSaveDlg::kNow);
+    });
+    QProcess info;
+    info.start("pdfinfo", {"titled.pdf"});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_THAT(QString(info.readAll()).toStdString(),
+                testing::ContainsRegex("Title: +1 VEXO Document\n"));
+}
+
+// Each choice that the print dialog and Print Setup offer for a file. The printer itself and what
+// only a printer takes, such as printing on both sides, need a printer that this machine may not
+// have; the options of a printer's own driver are set by the dialog for each job.
+TEST_F(NotesUi, EveryChoiceOfThePrintDialogsSurvivesAFailedJob) {
+    const QPageLayout layout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                             QMarginsF(10, 20, 30, 40), QPageLayout::Millimeter);
+    const struct {
+        const char* what;
+        std::function<void(QPrinter&)> choose;
+        std::function<bool(const QPrinter&)> kept;
+    } kChoices[] = {
+        {"file",
+         [](QPrinter& p) {
+             p.setOutputFormat(QPrinter::PdfFormat);
+             p.setOutputFileName("/dev/full");
+         },
+         [](const QPrinter& p) {
+             return p.outputFormat() == QPrinter::PdfFormat && p.outputFileName() == "/dev/full";
+         }},
+        {"paper, orientation and margins", [&](QPrinter& p) { p.setPageLayout(layout); },
+         [&](const QPrinter& p) { return p.pageLayout().isEquivalentTo(layout); }},
+        {"copies", [](QPrinter& p) { p.setCopyCount(3); },
+         [](const QPrinter& p) { return p.copyCount() == 3; }},
+        {"collation", [](QPrinter& p) { p.setCollateCopies(false); },
+         [](const QPrinter& p) { return !p.collateCopies(); }},
+        {"colour", [](QPrinter& p) { p.setColorMode(QPrinter::GrayScale); },
+         [](const QPrinter& p) { return p.colorMode() == QPrinter::GrayScale; }},
+        {"last page first", [](QPrinter& p) { p.setPageOrder(QPrinter::LastPageFirst); },
+         [](const QPrinter& p) { return p.pageOrder() == QPrinter::LastPageFirst; }},
+        {"whole sheet", [](QPrinter& p) { p.setFullPage(true); },
+         [](const QPrinter& p) { return p.fullPage(); }},
+        {"resolution", [](QPrinter& p) { p.setResolution(300); },
+         [](const QPrinter& p) { return p.resolution() == 300; }},
+        {"PDF version", [](QPrinter& p) { p.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b); },
+         [](const QPrinter& p) { return p.pdfVersion() == QPagedPaintDevice::PdfVersion_A1b; }},
+    };
+    SetPrintDialog([&](QPrinter& printer) {
+        for (const auto& choice : kChoices)
+            choice.choose(printer);
+        return true;
+    });
+    EXPECT_FALSE(PrintNow("Text"));
+    EXPECT_THAT(m_prompter.TakeMessages(), ElementsAre(HasSubstr("could not be completed")));
+    bool asked = false;
+    SetPrintDialog([&](QPrinter& printer) {
+        asked = true;
+        for (const auto& choice : kChoices)
+            EXPECT_TRUE(choice.kept(printer)) << choice.what;
+        return false;
+    });
+    EXPECT_FALSE(PrintNow("Text"));
+    EXPECT_TRUE(asked);
+}
+
+// The job is killed on its tenth page, in a copy of this process.
+TEST_F(NotesUi, APrintoutKilledMidwayLeavesTheFileThatWasThere) {
+    ChoosePdf("out.pdf");
+    ASSERT_TRUE(PrintNow("Old printout"));
+    const std::string old = ReadFile("out.pdf");
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        CPrintJob job(NumberedLines(0, 5000));
+        (void)PrintPages(job.GetTitle(), [&](Canvas& canvas, Size page, const auto& newPage) {
+            int pages = 0;
+            return job.Print(canvas, page, [&] {
+                if (++pages == 10)
+                    kill(getpid(), SIGKILL);
+                return newPage();
+            });
+        });
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    EXPECT_EQ(ReadFile("out.pdf"), old);
+    EXPECT_THAT(ReadPdf("out.pdf"), ElementsAre("Page 1 Old printout"));
+    std::uintmax_t written = 0;
+    for (const auto& file : std::filesystem::directory_iterator(m_directory)) {
+        if (file.is_regular_file() && file.path().filename() != "out.pdf") {
+            EXPECT_NE(file.path().extension(), ".pdf") << file.path();
+            written += file.file_size();
+        }
+    }
+    EXPECT_GT(written, 0U) << "the job was killed before it wrote anything";
 }
 
 TEST_F(NotesUi, PrintItemRemovesItsRowOnlyOncePrinted) {

@@ -11,6 +11,7 @@
 #include "ui/picture/choose_picture_dialog.h"
 #include "ui/picture/picture_view.h"
 #include "ui/support/app_test.h"
+#include "ui/toolkit/screen.h"
 #include "ui/widgets/painted_list.h"
 
 namespace vexo {
@@ -116,6 +117,18 @@ TEST_F(BrowsePictures, CascadeSkipsMinimisedWindows) {
     View().Run(Command::Cascade);
     EXPECT_EQ(windows[0]->pos(), QPoint(40, 60));
     EXPECT_EQ(windows[2]->pos(), QPoint(70, 90));
+}
+
+// A window as wide as the screen cannot step right: it stays where its caption buttons are seen.
+TEST_F(BrowsePictures, CascadeKeepsEachWindowOnTheScreen) {
+    CPictureDlg* const windows[] = {Open(0), Open(1)};
+    const ScreenRoom room = GetScreenRoom(*windows[1]);
+    windows[1]->setFixedSize(room.GetInside().width(), 200);
+    View().Run(Command::Cascade);
+    EXPECT_EQ(windows[0]->pos(), QPoint(40, 60));
+    EXPECT_EQ(windows[1]->pos(), QPoint(0, 90));
+    for (const CPictureDlg* window : windows)
+        EXPECT_TRUE(room.area.contains(GetOuterRect(*window, room)));
 }
 
 TEST_F(BrowsePictures, GoesToTheMonographWhoseOnlyPictureNeedsNoChoosing) {

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 #include "core/base/locator.h"
 #include "ui/support/ui_test.h"
@@ -89,6 +90,34 @@ TEST(Screen, PlacesRectangles) {
     EXPECT_EQ(PullRectOntoScreen({10, 20, 300, 200}), QRect(10, 20, 300, 200));
     EXPECT_EQ(PullRectOntoScreen({3000, -40, 300, 200}), QRect(500, 0, 300, 200));
     EXPECT_EQ(PullRectOntoScreen({50, 700, 2000, 200}), QRect(0, 600, 800, 200));
+}
+
+// A list beside a taller column holds nothing beyond the screen: it keeps its height.
+TEST(Screen, TheControlsThatHoldTheWindowBeyondTheScreenGiveUpWhatItLacks) {
+    QDialog dialog;
+    auto* beside = new QWidget;
+    auto* tall = new QWidget;
+    auto* wide = new QWidget;
+    beside->setMinimumSize(300, 300);
+    tall->setMinimumSize(100, 1000);
+    wide->setMinimumSize(900, 20);
+    auto* column = new QVBoxLayout;
+    column->addWidget(tall);
+    auto* row = new QHBoxLayout;
+    row->addWidget(beside);
+    row->addLayout(column);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(row);
+    layout->addWidget(wide);
+
+    const ScreenRoom room = GetScreenRoom(dialog);
+    ASSERT_EQ(room.GetInside(), QSize(792, 752));
+    FitToScreen(dialog, room);
+    EXPECT_EQ(beside->minimumSize(), QSize(300, 300));
+    EXPECT_EQ(tall->minimumWidth(), 100);
+    EXPECT_EQ(wide->minimumHeight(), 20);
+    EXPECT_EQ(dialog.minimumSizeHint().boundedTo(room.GetInside()), dialog.minimumSizeHint());
+    EXPECT_EQ(dialog.size(), dialog.size().boundedTo(room.GetInside()));
 }
 
 TEST(Clipboard, GetsUnicodeWithHostLineEnds) {
