@@ -177,8 +177,9 @@ private:
     bool GoTo(const Location& location, Arrival arrival);
     void FillLevel(CAnnotatedVolume* volume, ItemNumber heading, int firstRow = 0,
                    int selectedRow = 0);
-    // The path leads to the position; the document is what it stands for.
-    void ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path, ItemNumber document,
+    // The path leads to the position; the document is what it stands for. False, and nothing
+    // changed, when there is no path.
+    bool ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path, ItemNumber document,
                       int section, Arrival arrival);
     // Records the document being left and forgets all that belonged to the old place.
     void SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item, bool byBack = false);

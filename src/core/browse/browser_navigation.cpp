@@ -114,8 +114,10 @@ void CBrowser::OpenItem(ItemNumber item) {
 }
 
 void CBrowser::OpenDocument(std::vector<ItemNumber> path, ItemNumber document) {
+    const int hit = g_pSearchState.m_nCurHit;
     SelectHit(m_pCurVolume->GetNumber(), document);
-    ShowDocument(*m_pCurVolume, std::move(path), document, 0, Arrival::ByContents);
+    if (!ShowDocument(*m_pCurVolume, std::move(path), document, 0, Arrival::ByContents))
+        g_pSearchState.m_nCurHit = hit;
 }
 
 void CBrowser::GoUpToLevel(int pathRow) {
@@ -158,12 +160,15 @@ bool CBrowser::GoTo(const Location& location, Arrival arrival) {
         return false;
     }
     // The reader returns to an index entry in its index; a hit or a link names the document,
-    // which opens where it stands itself.
+    // which opens where it stands itself. The root is no entry of any index, whatever its flags
+    // claim.
     const bool inIndex = (arrival == Arrival::ByEntry || arrival == Arrival::ByBack) &&
-                         volume->IsAlias(location.item) && document == leaf;
-    ShowDocument(*volume,
-                 inIndex ? volume->GetPlacePath(location.item) : volume->GetLineage(document),
-                 document, location.section, arrival);
+                         volume->IsValidItem(location.item) && volume->IsAlias(location.item) &&
+                         document == leaf;
+    if (!ShowDocument(*volume,
+                      inIndex ? volume->GetPlacePath(location.item) : volume->GetLineage(document),
+                      document, location.section, arrival))
+        return false;
     if (const std::optional<std::size_t> figure = FindFigure(m_pFigureList, leaf))
         m_host.OpenPicture(m_pFigureList, *figure);
     return true;
@@ -199,13 +204,14 @@ CBrowser::StepTarget CBrowser::FindStepTarget(Direction direction) const {
     // A sibling is opened as an entry of the level, so that an index's alias stays in the index.
     const ItemNumber sibling =
         forward ? volume.GetNextSibling(m_curPosition) : volume.GetPrevSibling(m_curPosition);
-    if (volume.IsDocument(ResolveLeaf(volume, sibling)) && !volume.IsHeading(sibling))
+    if (volume.IsValidItem(sibling) && volume.IsDocument(ResolveLeaf(volume, sibling)) &&
+        !volume.IsHeading(sibling))
         return {.item = sibling, .staysOnLevel = true};
 
     // Into the next level, where an index entry opens in its index as well.
     const ItemNumber entry = forward ? GetNextEntryInOrder(volume, m_curPosition)
                                      : GetPrevEntryInOrder(volume, m_curPosition);
-    if (volume.IsDocument(ResolveLeaf(volume, entry)) &&
+    if (volume.IsValidItem(entry) && volume.IsDocument(ResolveLeaf(volume, entry)) &&
         (forward ? entry > m_curPosition : entry < m_curPosition))
         return {.item = entry};
 
@@ -284,8 +290,14 @@ void CBrowser::FillLevel(CAnnotatedVolume* volume, ItemNumber heading, int first
     m_host.OnLevelShown(firstRow, selectedRow);
 }
 
-void CBrowser::ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path,
+bool CBrowser::ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path,
                             ItemNumber document, int section, Arrival arrival) {
+    // Damage can leave a document without a place in the book, such as one that only the root
+    // claims to own.
+    if (path.empty() || !volume.IsValidItem(document)) {
+        TellUnavailable();
+        return false;
+    }
     const ItemNumber position = path.back();
     SetCurrentPosition(&volume, position, arrival == Arrival::ByBack);
     m_path = std::move(path);
@@ -300,6 +312,7 @@ void CBrowser::ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> pa
     if ((volume.GetNumber() == kPrimaryCareVolume && position >= 2) || IsDrugName(position))
         FillTopicCombo(GetLevelStart(volume, GetLevelHeading()));
     m_host.OnDocumentShown(section);
+    return true;
 }
 
 void CBrowser::SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item, bool byBack) {

@@ -6,11 +6,15 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "core/base/settings.h"
 #include "core/browse/navigator.h"
+#include "core/notes/history.h"
+#include "core/notes/user_lists.h"
 #include "core/search/search_state.h"
 #include "ui/app/status_bar.h"
 #include "ui/browse/browse_lists.h"
 #include "ui/browse/navigator_bar.h"
+#include "ui/notes/location_list.h"
 #include "ui/search/search_dialog.h"
 #include "ui/support/app_test.h"
 #include "ui/toolkit/text_pane_widget.h"
@@ -229,6 +233,40 @@ TEST_F(Browsing, ThePopupDrillsDownToADocument) {
     QApplication::sendEvent(&Contents(), &event);
     EXPECT_TRUE(Browser().IsDocumentShown());
     EXPECT_EQ(Browser().GetPathLength(), 5);
+}
+
+// A root that claims to be an alias is no index entry: each route to it opens the volume's first
+// document, as it does on a sound root.
+TEST_F(Browsing, ARootThatClaimsToBeAnAliasOpensTheVolumesStart) {
+    constexpr std::size_t kHighByteOfRootFlags = 1;
+    std::filesystem::copy(VEXO_SAMPLE_DIR "/data", "damaged");
+    std::string table = ReadFile("damaged/17.tn");
+    table[kHighByteOfRootFlags] = static_cast<char>(table[kHighByteOfRootFlags] | RF_ALIAS >> 8);
+    WriteFile("damaged/17.tn", table);
+    WriteDataLocation((m_directory / "damaged").string());
+    Start();
+
+    const auto goTo = [this](Command command) {
+        // The first entry starts selected.
+        OnNextDialog([](QDialog& dialog) { Click(dialog, kGoTo); });
+        Choose(command);
+        ShowActive(Frame());
+    };
+    const std::pair<const char*, std::function<void()>> kRoutes[] = {
+        {"bookmark", [&] { goTo(Command::Bookmark); }},
+        {"history", [&] { goTo(Command::History); }},
+        {"Back", [&] { Click(View(), kBackButton); }},
+    };
+    for (const auto& [route, choose] : kRoutes) {
+        Open(16, {});
+        g_bookmarkList = {"Root of drug volume|11|0|0"};
+        g_historyList = {"Root of drug volume|11|0|0"};
+        choose();
+        ASSERT_TRUE(Browser().IsDocumentShown()) << route;
+        EXPECT_EQ(Browser().GetCurrentPosition(), FindVolume(kDrugVolume)->GetFirstLeaf(0))
+            << route;
+        EXPECT_EQ(Browser().GetPathLength(), 3) << route;
+    }
 }
 
 TEST_F(Browsing, BothBarsFitTheNarrowestWindow) {
