@@ -81,6 +81,7 @@ void CBrowser::OpenEntry(int index) {
     if (index < 0 || index >= GetEntryCount())
         return;
     m_bHitShown = false;
+    RememberLevelPlace(index);
     if (!m_pCurVolume) {
         OpenVolume(*GetVolumes()[index]);
         return;
@@ -120,13 +121,47 @@ void CBrowser::OpenDocument(std::vector<ItemNumber> path, ItemNumber document) {
         g_pSearchState.m_nCurHit = hit;
 }
 
+void CBrowser::RememberLevelPlace(int index) {
+    const auto row = static_cast<std::size_t>(GetPathLength() - 1);
+    const ItemNumber entry = m_pCurVolume ? m_level.GetAt(index) : GetVolumes()[index]->GetNumber();
+    m_levelPlaces.resize(row);
+    m_levelPlaces.push_back(
+        {m_pCurVolume, GetCurrentLevelPosition(), entry, index, std::clamp(m_firstRow, 0, index)});
+}
+
 void CBrowser::GoUpToLevel(int pathRow) {
     if (pathRow < 0 || pathRow >= GetPathLength() - 1)
         return;
+    // The row below the level's names the entry that the reader came from.
+    const ItemNumber entry = pathRow == 0 ? m_pCurVolume->GetNumber() : m_path[pathRow - 1];
     if (pathRow == 0)
-        FillLevel(nullptr, kNoItem);
+        OpenLevel(nullptr, kNoItem);
     else
-        FillLevel(m_pCurVolume, pathRow == 1 ? 0 : m_path[pathRow - 2]);
+        OpenLevel(m_pCurVolume, pathRow == 1 ? 0 : m_path[pathRow - 2]);
+    ShowLevel(FindLevelPlace(pathRow, entry));
+}
+
+CBrowser::ListPlace CBrowser::FindLevelPlace(std::size_t pathRow, ItemNumber entry) const {
+    const LevelPlace* kept = pathRow < m_levelPlaces.size() ? &m_levelPlaces[pathRow] : nullptr;
+    if (kept && (kept->volume != m_pCurVolume || kept->heading != GetCurrentLevelPosition()))
+        kept = nullptr;
+
+    int index = -1;
+    if (kept && kept->entry == entry) {
+        index = kept->index;
+    } else if (m_pCurVolume) {
+        index = m_level.FindIndex(entry);
+    } else {
+        const auto found = std::ranges::find_if(
+            GetVolumes(), [&](const auto& volume) { return volume->GetNumber() == entry; });
+        index = found == GetVolumes().end() ? -1 : static_cast<int>(found - GetVolumes().begin());
+    }
+    if (index < 0)
+        return {};
+    // Another route may have led to another entry of the level: the list scrolls no further
+    // from where the reader left it than it takes to show that one.
+    const int firstRow = kept ? kept->firstRow : index;
+    return {.firstRow = firstRow, .selectedRow = index - firstRow};
 }
 
 void CBrowser::GoToHit(const Location& location) {
@@ -278,16 +313,26 @@ void CBrowser::StepHit(Direction direction) {
 
 void CBrowser::FillLevel(CAnnotatedVolume* volume, ItemNumber heading, int firstRow,
                          int selectedRow) {
+    OpenLevel(volume, heading);
+    ShowLevel({.firstRow = firstRow, .selectedRow = selectedRow});
+}
+
+void CBrowser::OpenLevel(CAnnotatedVolume* volume, ItemNumber heading) {
     SetCurrentPosition(volume, heading);
-    if (volume) {
-        m_level = LevelRecord(*volume, heading);
-        const ItemNumber first = m_level.GetAt(0);
-        if (volume->GetNumber() == kDrugVolume && !volume->IsHeading(first))
-            FillTopicCombo(first);
-        m_selected = firstRow + selectedRow;
+    if (!volume)
+        return;
+    m_level = LevelRecord(*volume, heading);
+    const ItemNumber first = m_level.GetAt(0);
+    if (volume->GetNumber() == kDrugVolume && !volume->IsHeading(first))
+        FillTopicCombo(first);
+}
+
+void CBrowser::ShowLevel(ListPlace place) {
+    m_selected = place.firstRow + place.selectedRow;
+    m_firstRow = place.firstRow;
+    if (m_pCurVolume)
         FillTopicsOfSelection();
-    }
-    m_host.OnLevelShown(firstRow, selectedRow);
+    m_host.OnLevelShown(place.firstRow, place.selectedRow);
 }
 
 bool CBrowser::ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path,

@@ -59,6 +59,19 @@ bool LevelRecord::FillMoreRows() const {
     return true;
 }
 
+// Each entry is a larger number than the one before it, so the search ends at the first that is
+// larger than the item.
+int LevelRecord::FindIndex(ItemNumber item) const {
+    for (int index = 0; index < m_count; ++index) {
+        const ItemNumber entry = GetAt(index);
+        if (entry == item)
+            return index;
+        if (!IsItem(entry) || (index > 0 && entry > item))
+            break;
+    }
+    return -1;
+}
+
 // A place is always a smaller number, so each climb ends.
 ItemNumber GetNextEntryInOrder(const CVolume& volume, ItemNumber item) {
     while (IsItem(item) && !volume.HasNextSibling(item))

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] ItemNumber GetAt(int index) const;
     // Reads the next batch of entries; false when all are known.
     bool FillMoreRows() const;
+    // Where the item stands in the level, or -1. Reads the entries before it.
+    [[nodiscard]] int FindIndex(ItemNumber item) const;
 
 private:
     const CVolume* m_volume = nullptr;

@@ -11,6 +11,7 @@
 #include "core/notes/history.h"
 #include "core/notes/user_lists.h"
 #include "core/search/search_state.h"
+#include "mkdata/data_set.h"
 #include "ui/app/status_bar.h"
 #include "ui/browse/browse_lists.h"
 #include "ui/browse/navigator_bar.h"
@@ -65,9 +66,11 @@ TEST_F(Browsing, ByKeyboardDownToADocumentAndUpAgain) {
     Press(Qt::Key_Up);
     Press(Qt::Key_Return);
     EXPECT_EQ(Title(), "Dovagulane");
-    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return})
+    EXPECT_EQ(StripMarkup(Contents().GetSelectedText()), "Uses and dosage");
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return})
         Press(key);
     EXPECT_EQ(Title(), "Drug names");
+    EXPECT_EQ(StripMarkup(Contents().GetSelectedText()), "Dovagulane");
 }
 
 TEST_F(Browsing, TheSubheadingAndThenTheTopicsFollowAPause) {
@@ -267,6 +270,42 @@ TEST_F(Browsing, ARootThatClaimsToBeAnAliasOpensTheVolumesStart) {
             << route;
         EXPECT_EQ(Browser().GetPathLength(), 3) << route;
     }
+}
+
+// The entry left at the end of a level of tens of thousands is selected in view after the climb,
+// whether the reader opened it from the list or came by a bookmark.
+TEST_F(Browsing, ClimbingToTheEndOfALongLevelShowsTheEntryLeft) {
+    constexpr int kEntries = 30000;
+    mkdata::Entry level = mkdata::Heading("Long");
+    for (int i = 0; i < kEntries; ++i)
+        level.children.push_back(mkdata::Document("Entry " + std::to_string(100000 + i), "Text"));
+    mkdata::WriteDataSet("long", {.volumes = {{16, "Book", {level}}}});
+    WriteDataLocation((m_directory / "long").string());
+    Start();
+    const auto climb = [this] {
+        Control(View(), kPathList).setFocus();
+        Press(Qt::Key_Up);
+        Press(Qt::Key_Return);
+    };
+
+    Open(16, {"Long"});
+    Press(Qt::Key_End);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Title(), "Entry 129998");
+    climb();
+    EXPECT_EQ(Contents().GetSelectedIndex(), kEntries - 2);
+    EXPECT_EQ(Contents().GetTopIndex(), kEntries - Contents().GetVisibleRows());
+
+    g_bookmarkList = {MakeLocationEntry("Far", {16, kEntries})};
+    OnNextDialog([](QDialog& dialog) { Click(dialog, kGoTo); });
+    Choose(Command::Bookmark);
+    ShowActive(Frame());
+    ASSERT_EQ(Title(), "Entry 129998");
+    climb();
+    EXPECT_EQ(Contents().GetSelectedIndex(), kEntries - 2);
+    EXPECT_EQ(StripMarkup(Contents().GetSelectedText()), "Entry 129998");
+    EXPECT_GE(Contents().GetSelectedRow(), 0);
 }
 
 TEST_F(Browsing, BothBarsFitTheNarrowestWindow) {
