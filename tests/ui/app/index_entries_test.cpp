@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "ui/browse/commands.h"
 #include "ui/notes/bookmark_dialog.h"
 #include "ui/notes/location_list.h"
+#include "ui/notes/notes_dialog.h"
 #include "ui/support/app_test.h"
 
 namespace vexo {
@@ -319,6 +321,11 @@ TEST_F(IndexEntries, HistoryBookmarksThePopupAndTheVolumePaneReturnToTheEntryInI
     Open(kDrugs, {"Indications index"});
     ChooseFromPopup(0, 4);
     EXPECT_EQ(Path(), "Indications index/Cardiac arrest/Pirzelune");
+    RunDialog(Command::Notes, [](QDialog& dialog) {
+        EXPECT_EQ(Control<QLabel>(dialog, CNotesDlg::kHeading).text(),
+                  "Note on item: \"Cardiac arrest: Pirzelune\"");
+        Click(dialog, IDCANCEL);
+    });
     StepTitle(kForward);
     EXPECT_EQ(Path(), "Indications index/Cardiomegaly/Cormuxane");
 
