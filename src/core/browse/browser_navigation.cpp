@@ -22,13 +22,10 @@ bool IsInteractionEntry(const CVolume& volume, ItemNumber item) {
            volume.IsHeading(item);
 }
 
-// No book is anywhere near this deep, but aliases can lead a descent round in a circle.
-constexpr int kMaxDepth = 256;
-
 // Follows first entries down to a record that is no heading. A heading without children has none:
 // the record after it belongs to another level.
 ItemNumber DescendToLeaf(const CVolume& volume, ItemNumber item) {
-    for (int depth = 0; depth < kMaxDepth && volume.IsHeading(item); ++depth)
+    for (int depth = 0; depth < kMaxTreeDepth && volume.IsHeading(item); ++depth)
         item = GetLevelStart(volume, item);
     return volume.IsHeading(item) ? kNoItem : item;
 }
@@ -48,6 +45,18 @@ ItemNumber FindDocumentOfPicture(const CVolume& volume, ItemNumber picture) {
         return first;
     const ItemNumber owner = volume.GetOwnerEntry(picture);
     return volume.IsDocument(owner) ? owner : kNoItem;
+}
+
+// The nearest plain document on that side of `item` in the table, which title stepping falls back
+// on where the reading order fails it: a first child that is an alias can lead the wrong way,
+// which would trap the reader in a circle.
+ItemNumber FindNearestDocument(const CVolume& volume, ItemNumber item, Direction direction) {
+    const int step = direction == Direction::Forward ? 1 : -1;
+    for (item += step; volume.IsValidItem(item); item += step) {
+        if (volume.GetNodeType(item) == NT_DOCUMENT)
+            return item;
+    }
+    return kNoItem;
 }
 
 // Makes the document the current hit if it is one.
@@ -244,20 +253,12 @@ CBrowser::StepTarget CBrowser::FindStepTarget(Direction direction) const {
         return {.item = sibling, .staysOnLevel = true};
 
     // Into the next level, where an index entry opens in its index as well.
-    const ItemNumber entry = forward ? GetNextEntryInOrder(volume, m_curPosition)
-                                     : GetPrevEntryInOrder(volume, m_curPosition);
+    const ItemNumber entry = forward ? volume.GetNextInOrder(m_curPosition, Climb::ToPlace)
+                                     : volume.GetPrevInOrder(m_curPosition, Climb::ToPlace);
     if (volume.IsValidItem(entry) && volume.IsDocument(ResolveLeaf(volume, entry)) &&
         (forward ? entry > m_curPosition : entry < m_curPosition))
         return {.item = entry};
-
-    // A first child that is an alias can lead the wrong way, which would trap the reader in a
-    // circle: take the nearest document.
-    const int step = forward ? 1 : -1;
-    for (ItemNumber item = m_curPosition + step; volume.IsValidItem(item); item += step) {
-        if (volume.GetNodeType(item) == NT_DOCUMENT)
-            return {.item = item};
-    }
-    return {};
+    return {.item = FindNearestDocument(volume, m_curPosition, direction)};
 }
 
 bool CBrowser::CanStepTitle(Direction direction) const {

@@ -34,12 +34,6 @@ private:
 // next record belongs to another level.
 [[nodiscard]] ItemNumber GetLevelStart(const CVolume& volume, ItemNumber heading);
 
-// The neighbouring leaves in the reading order of the browse view. It is the volume's own, except
-// that an entry climbs to its place (CVolume::GetPlace), so that the last entry of an index's
-// heading is followed by the first of the next heading rather than by whatever follows the index.
-[[nodiscard]] ItemNumber GetNextEntryInOrder(const CVolume& volume, ItemNumber item);
-[[nodiscard]] ItemNumber GetPrevEntryInOrder(const CVolume& volume, ItemNumber item);
-
 // `first` and the siblings after it, at most `limit` in all.
 [[nodiscard]] std::vector<ItemNumber> ListSiblings(const CVolume& volume, ItemNumber first,
                                                    std::size_t limit = SIZE_MAX);
