@@ -169,7 +169,7 @@ CBrowser::ListPlace CBrowser::FindLevelPlace(std::size_t pathRow, ItemNumber ent
         return {};
     // Another route may have led to another entry of the level: the list scrolls no further
     // from where the reader left it than it takes to show that one.
-    const int firstRow = kept ? kept->firstRow : index;
+    const int firstRow = kept ? std::min(kept->firstRow, index) : index;
     return {.firstRow = firstRow, .selectedRow = index - firstRow};
 }
 

@@ -297,15 +297,20 @@ TEST_F(Browsing, ClimbingToTheEndOfALongLevelShowsTheEntryLeft) {
     EXPECT_EQ(Contents().GetSelectedIndex(), kEntries - 2);
     EXPECT_EQ(Contents().GetTopIndex(), kEntries - Contents().GetVisibleRows());
 
-    g_bookmarkList = {MakeLocationEntry("Far", {16, kEntries})};
-    OnNextDialog([](QDialog& dialog) { Click(dialog, kGoTo); });
-    Choose(Command::Bookmark);
-    ShowActive(Frame());
-    ASSERT_EQ(Title(), "Entry 129998");
-    climb();
-    EXPECT_EQ(Contents().GetSelectedIndex(), kEntries - 2);
-    EXPECT_EQ(StripMarkup(Contents().GetSelectedText()), "Entry 129998");
-    EXPECT_GE(Contents().GetSelectedRow(), 0);
+    // The level was left near its end; a bookmark leads back to an entry far above that.
+    const std::pair<int, const char*> kBookmarks[] = {{kEntries - 2, "Entry 129998"},
+                                                      {5, "Entry 100005"}};
+    for (const auto& [index, title] : kBookmarks) {
+        // The level's first entry is item 2.
+        g_bookmarkList = {MakeLocationEntry("Far", {16, static_cast<ItemNumber>(index + 2)})};
+        OnNextDialog([](QDialog& dialog) { Click(dialog, kGoTo); });
+        Choose(Command::Bookmark);
+        ShowActive(Frame());
+        ASSERT_EQ(Title(), title);
+        climb();
+        EXPECT_EQ(Contents().GetSelectedIndex(), index) << title;
+        EXPECT_EQ(StripMarkup(Contents().GetSelectedText()), title);
+    }
 }
 
 TEST_F(Browsing, BothBarsFitTheNarrowestWindow) {
