@@ -51,8 +51,9 @@ void Walk(const CVolume& volume, ItemNumber item) {
     Require(!IsItem(item) || volume.GetNextSibling(item) > item, "a walk along a level ends");
     const ItemNumber previous = volume.GetPrevSibling(item);
     Require(!IsItem(previous) || volume.GetNextSibling(previous) == item, "siblings agree");
-    Use(volume.GetNextInOrder(item), volume.GetPrevInOrder(item), volume.GetChildCount(item),
-        CollectLevelDocuments(volume, item));
+    Use(volume.GetNextInOrder(item), volume.GetPrevInOrder(item),
+        volume.GetNextInOrder(item, Climb::ToPlace), volume.GetPrevInOrder(item, Climb::ToPlace),
+        volume.GetChildCount(item), CollectLevelDocuments(volume, item));
 }
 
 void Read(CAnnotatedVolume& volume, ItemNumber item) {
@@ -101,7 +102,8 @@ public:
                     [&] {
                         const Location place = location();
                         Read(*FindVolume(place.volume), place.item);
-                    });
+                    },
+                    [&] { browser.GoToEntry(location()); });
     }
 
     void OnLevelShown(int firstRow, int selectedRow) override {

@@ -96,6 +96,7 @@ BrowserRow CBrowser::DescribeItem(ItemNumber item) const {
 
 void CBrowser::SelectEntry(int index, int firstRow) {
     m_selected = index;
+    m_firstRow = firstRow;
     if (!m_pCurVolume || IsDocumentShown() || index < 0)
         return;
     m_pCurVolume->Remembered().firstRow = firstRow;

@@ -74,7 +74,8 @@ public:
     [[nodiscard]] BrowserRow GetEntryRow(int index) const;
     // Reads ahead a little, for idle moments; false when there is nothing left to read.
     bool FillMoreRows() const { return m_level.FillMoreRows(); }
-    // An index of -1 selects nothing.
+    // An index of -1 selects nothing. The first row is the entry at the top of the list, which a
+    // climb back to this level shows there again.
     void SelectEntry(int index, int firstRow);
     [[nodiscard]] bool OffersSubheadingSearch() const;
     struct ListPlace {
@@ -126,6 +127,7 @@ public:
     // Fatal when there is no volume.
     void ShowStartScreen();
     void OpenEntry(int index);
+    // The level of that row, with the entry that the reader came from selected.
     void GoUpToLevel(int pathRow);
     // A heading opens its first document; a picture opens over the document that it belongs to.
     void GoToHit(const Location& location);
@@ -177,8 +179,16 @@ private:
     bool GoTo(const Location& location, Arrival arrival);
     void FillLevel(CAnnotatedVolume* volume, ItemNumber heading, int firstRow = 0,
                    int selectedRow = 0);
-    // The path leads to the position; the document is what it stands for.
-    void ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path, ItemNumber document,
+    // The two halves of FillLevel: the level becomes the place, then it is shown.
+    void OpenLevel(CAnnotatedVolume* volume, ItemNumber heading);
+    void ShowLevel(ListPlace place);
+    // Kept as the reader goes down from the level shown by entry `index`.
+    void RememberLevelPlace(int index);
+    // Where the entry stands in the level shown, with the top row that the reader left there.
+    [[nodiscard]] ListPlace FindLevelPlace(std::size_t pathRow, ItemNumber entry) const;
+    // The path leads to the position; the document is what it stands for. False, and nothing
+    // changed, when there is no path.
+    bool ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path, ItemNumber document,
                       int section, Arrival arrival);
     // Records the document being left and forgets all that belonged to the old place.
     void SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item, bool byBack = false);
@@ -191,6 +201,19 @@ private:
 
     LevelRecord m_level;
     int m_selected = -1;
+    int m_firstRow = 0;
+    // Where the reader stood in each level that the path leads down through. An entry applies to
+    // its level alone: the path may have been rebuilt since by another route.
+    struct LevelPlace {
+        // Null, with the volume's number as the entry, for the list of volumes.
+        const CAnnotatedVolume* volume = nullptr;
+        ItemNumber heading = kNoItem;
+        ItemNumber entry = kNoItem;
+        int index = 0;
+        int firstRow = 0;
+    };
+    // By the path row of the level.
+    std::vector<LevelPlace> m_levelPlaces;
     std::vector<ItemNumber> m_topics;
 
     ItemNumber m_curPosition = kNoItem;

@@ -22,13 +22,10 @@ bool IsInteractionEntry(const CVolume& volume, ItemNumber item) {
            volume.IsHeading(item);
 }
 
-// No book is anywhere near this deep, but aliases can lead a descent round in a circle.
-constexpr int kMaxDepth = 256;
-
 // Follows first entries down to a record that is no heading. A heading without children has none:
 // the record after it belongs to another level.
 ItemNumber DescendToLeaf(const CVolume& volume, ItemNumber item) {
-    for (int depth = 0; depth < kMaxDepth && volume.IsHeading(item); ++depth)
+    for (int depth = 0; depth < kMaxTreeDepth && volume.IsHeading(item); ++depth)
         item = GetLevelStart(volume, item);
     return volume.IsHeading(item) ? kNoItem : item;
 }
@@ -48,6 +45,18 @@ ItemNumber FindDocumentOfPicture(const CVolume& volume, ItemNumber picture) {
         return first;
     const ItemNumber owner = volume.GetOwnerEntry(picture);
     return volume.IsDocument(owner) ? owner : kNoItem;
+}
+
+// The nearest plain document on that side of `item` in the table, which title stepping falls back
+// on where the reading order fails it: a first child that is an alias can lead the wrong way,
+// which would trap the reader in a circle.
+ItemNumber FindNearestDocument(const CVolume& volume, ItemNumber item, Direction direction) {
+    const int step = direction == Direction::Forward ? 1 : -1;
+    for (item += step; volume.IsValidItem(item); item += step) {
+        if (volume.GetNodeType(item) == NT_DOCUMENT)
+            return item;
+    }
+    return kNoItem;
 }
 
 // Makes the document the current hit if it is one.
@@ -81,6 +90,7 @@ void CBrowser::OpenEntry(int index) {
     if (index < 0 || index >= GetEntryCount())
         return;
     m_bHitShown = false;
+    RememberLevelPlace(index);
     if (!m_pCurVolume) {
         OpenVolume(*GetVolumes()[index]);
         return;
@@ -114,17 +124,53 @@ void CBrowser::OpenItem(ItemNumber item) {
 }
 
 void CBrowser::OpenDocument(std::vector<ItemNumber> path, ItemNumber document) {
+    const int hit = g_pSearchState.m_nCurHit;
     SelectHit(m_pCurVolume->GetNumber(), document);
-    ShowDocument(*m_pCurVolume, std::move(path), document, 0, Arrival::ByContents);
+    if (!ShowDocument(*m_pCurVolume, std::move(path), document, 0, Arrival::ByContents))
+        g_pSearchState.m_nCurHit = hit;
+}
+
+void CBrowser::RememberLevelPlace(int index) {
+    const auto row = static_cast<std::size_t>(GetPathLength() - 1);
+    const ItemNumber entry = m_pCurVolume ? m_level.GetAt(index) : GetVolumes()[index]->GetNumber();
+    m_levelPlaces.resize(row);
+    m_levelPlaces.push_back(
+        {m_pCurVolume, GetCurrentLevelPosition(), entry, index, std::clamp(m_firstRow, 0, index)});
 }
 
 void CBrowser::GoUpToLevel(int pathRow) {
     if (pathRow < 0 || pathRow >= GetPathLength() - 1)
         return;
+    // The row below the level's names the entry that the reader came from.
+    const ItemNumber entry = pathRow == 0 ? m_pCurVolume->GetNumber() : m_path[pathRow - 1];
     if (pathRow == 0)
-        FillLevel(nullptr, kNoItem);
+        OpenLevel(nullptr, kNoItem);
     else
-        FillLevel(m_pCurVolume, pathRow == 1 ? 0 : m_path[pathRow - 2]);
+        OpenLevel(m_pCurVolume, pathRow == 1 ? 0 : m_path[pathRow - 2]);
+    ShowLevel(FindLevelPlace(pathRow, entry));
+}
+
+CBrowser::ListPlace CBrowser::FindLevelPlace(std::size_t pathRow, ItemNumber entry) const {
+    const LevelPlace* kept = pathRow < m_levelPlaces.size() ? &m_levelPlaces[pathRow] : nullptr;
+    if (kept && (kept->volume != m_pCurVolume || kept->heading != GetCurrentLevelPosition()))
+        kept = nullptr;
+
+    int index = -1;
+    if (kept && kept->entry == entry) {
+        index = kept->index;
+    } else if (m_pCurVolume) {
+        index = m_level.FindIndex(entry);
+    } else {
+        const auto found = std::ranges::find_if(
+            GetVolumes(), [&](const auto& volume) { return volume->GetNumber() == entry; });
+        index = found == GetVolumes().end() ? -1 : static_cast<int>(found - GetVolumes().begin());
+    }
+    if (index < 0)
+        return {};
+    // Another route may have led to another entry of the level: the list scrolls no further
+    // from where the reader left it than it takes to show that one.
+    const int firstRow = kept ? std::min(kept->firstRow, index) : index;
+    return {.firstRow = firstRow, .selectedRow = index - firstRow};
 }
 
 void CBrowser::GoToHit(const Location& location) {
@@ -158,12 +204,15 @@ bool CBrowser::GoTo(const Location& location, Arrival arrival) {
         return false;
     }
     // The reader returns to an index entry in its index; a hit or a link names the document,
-    // which opens where it stands itself.
+    // which opens where it stands itself. The root is no entry of any index, whatever its flags
+    // claim.
     const bool inIndex = (arrival == Arrival::ByEntry || arrival == Arrival::ByBack) &&
-                         volume->IsAlias(location.item) && document == leaf;
-    ShowDocument(*volume,
-                 inIndex ? volume->GetPlacePath(location.item) : volume->GetLineage(document),
-                 document, location.section, arrival);
+                         volume->IsValidItem(location.item) && volume->IsAlias(location.item) &&
+                         document == leaf;
+    if (!ShowDocument(*volume,
+                      inIndex ? volume->GetPlacePath(location.item) : volume->GetLineage(document),
+                      document, location.section, arrival))
+        return false;
     if (const std::optional<std::size_t> figure = FindFigure(m_pFigureList, leaf))
         m_host.OpenPicture(m_pFigureList, *figure);
     return true;
@@ -199,24 +248,17 @@ CBrowser::StepTarget CBrowser::FindStepTarget(Direction direction) const {
     // A sibling is opened as an entry of the level, so that an index's alias stays in the index.
     const ItemNumber sibling =
         forward ? volume.GetNextSibling(m_curPosition) : volume.GetPrevSibling(m_curPosition);
-    if (volume.IsDocument(ResolveLeaf(volume, sibling)) && !volume.IsHeading(sibling))
+    if (volume.IsValidItem(sibling) && volume.IsDocument(ResolveLeaf(volume, sibling)) &&
+        !volume.IsHeading(sibling))
         return {.item = sibling, .staysOnLevel = true};
 
     // Into the next level, where an index entry opens in its index as well.
-    const ItemNumber entry = forward ? GetNextEntryInOrder(volume, m_curPosition)
-                                     : GetPrevEntryInOrder(volume, m_curPosition);
-    if (volume.IsDocument(ResolveLeaf(volume, entry)) &&
+    const ItemNumber entry = forward ? volume.GetNextInOrder(m_curPosition, Climb::ToPlace)
+                                     : volume.GetPrevInOrder(m_curPosition, Climb::ToPlace);
+    if (volume.IsValidItem(entry) && volume.IsDocument(ResolveLeaf(volume, entry)) &&
         (forward ? entry > m_curPosition : entry < m_curPosition))
         return {.item = entry};
-
-    // A first child that is an alias can lead the wrong way, which would trap the reader in a
-    // circle: take the nearest document.
-    const int step = forward ? 1 : -1;
-    for (ItemNumber item = m_curPosition + step; volume.IsValidItem(item); item += step) {
-        if (volume.GetNodeType(item) == NT_DOCUMENT)
-            return {.item = item};
-    }
-    return {};
+    return {.item = FindNearestDocument(volume, m_curPosition, direction)};
 }
 
 bool CBrowser::CanStepTitle(Direction direction) const {
@@ -272,20 +314,36 @@ void CBrowser::StepHit(Direction direction) {
 
 void CBrowser::FillLevel(CAnnotatedVolume* volume, ItemNumber heading, int firstRow,
                          int selectedRow) {
-    SetCurrentPosition(volume, heading);
-    if (volume) {
-        m_level = LevelRecord(*volume, heading);
-        const ItemNumber first = m_level.GetAt(0);
-        if (volume->GetNumber() == kDrugVolume && !volume->IsHeading(first))
-            FillTopicCombo(first);
-        m_selected = firstRow + selectedRow;
-        FillTopicsOfSelection();
-    }
-    m_host.OnLevelShown(firstRow, selectedRow);
+    OpenLevel(volume, heading);
+    ShowLevel({.firstRow = firstRow, .selectedRow = selectedRow});
 }
 
-void CBrowser::ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path,
+void CBrowser::OpenLevel(CAnnotatedVolume* volume, ItemNumber heading) {
+    SetCurrentPosition(volume, heading);
+    if (!volume)
+        return;
+    m_level = LevelRecord(*volume, heading);
+    const ItemNumber first = m_level.GetAt(0);
+    if (volume->GetNumber() == kDrugVolume && !volume->IsHeading(first))
+        FillTopicCombo(first);
+}
+
+void CBrowser::ShowLevel(ListPlace place) {
+    m_selected = place.firstRow + place.selectedRow;
+    m_firstRow = place.firstRow;
+    if (m_pCurVolume)
+        FillTopicsOfSelection();
+    m_host.OnLevelShown(place.firstRow, place.selectedRow);
+}
+
+bool CBrowser::ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> path,
                             ItemNumber document, int section, Arrival arrival) {
+    // Damage can leave a document without a place in the book, such as one that only the root
+    // claims to own.
+    if (path.empty() || !volume.IsValidItem(document)) {
+        TellUnavailable();
+        return false;
+    }
     const ItemNumber position = path.back();
     SetCurrentPosition(&volume, position, arrival == Arrival::ByBack);
     m_path = std::move(path);
@@ -300,6 +358,7 @@ void CBrowser::ShowDocument(CAnnotatedVolume& volume, std::vector<ItemNumber> pa
     if ((volume.GetNumber() == kPrimaryCareVolume && position >= 2) || IsDrugName(position))
         FillTopicCombo(GetLevelStart(volume, GetLevelHeading()));
     m_host.OnDocumentShown(section);
+    return true;
 }
 
 void CBrowser::SetCurrentPosition(CAnnotatedVolume* volume, ItemNumber item, bool byBack) {

@@ -10,8 +10,6 @@ namespace {
 constexpr int kEntriesPerBatch = 51;
 constexpr std::size_t kMaxPopupEntries = 20;
 constexpr std::size_t kMaxPopupTitle = 40;
-// No book is anywhere near this deep, but aliases can lead a descent round in a circle.
-constexpr int kMaxDepth = 256;
 
 std::string ShortenForPopup(std::string title) {
     if (title.size() <= kMaxPopupTitle)
@@ -26,8 +24,7 @@ std::string ShortenForPopup(std::string title) {
 
 // What follows a heading without children is a later sibling of it or of an ancestor.
 ItemNumber GetLevelStart(const CVolume& volume, ItemNumber heading) {
-    const ItemNumber first = volume.GetFirstChild(heading);
-    return first == heading + 1 && volume.HasPrevSibling(first) ? kNoItem : first;
+    return volume.IsEmptyHeading(heading) ? kNoItem : volume.GetFirstChild(heading);
 }
 
 LevelRecord::LevelRecord(const CVolume& volume, ItemNumber parent) : m_volume(&volume) {
@@ -59,46 +56,17 @@ bool LevelRecord::FillMoreRows() const {
     return true;
 }
 
-// A place is always a smaller number, so each climb ends.
-ItemNumber GetNextEntryInOrder(const CVolume& volume, ItemNumber item) {
-    while (IsItem(item) && !volume.HasNextSibling(item))
-        item = volume.GetPlace(item);
-    return volume.GetFirstLeaf(volume.GetNextSibling(item));
-}
-
-namespace {
-
-bool IsEmptyHeading(const CVolume& volume, ItemNumber item) {
-    return volume.IsHeading(item) && !IsItem(GetLevelStart(volume, item));
-}
-
-// The entry before `item` at its level, or else at the nearest level above it that has one. A
-// heading without children has no leaf to give: the record after it belongs to a later entry,
-// which is how the forward walk passes it. Each step goes back, so the walk ends.
-ItemNumber GetPrevReadableEntry(const CVolume& volume, ItemNumber item) {
-    do {
-        while (IsItem(item) && !volume.HasPrevSibling(item))
-            item = volume.GetPlace(item);
-        item = volume.GetPrevSibling(item);
-    } while (IsEmptyHeading(volume, item));
-    return item;
-}
-
-}  // namespace
-
-ItemNumber GetPrevEntryInOrder(const CVolume& volume, ItemNumber item) {
-    item = GetPrevReadableEntry(volume, item);
-    // Down to the last leaf of the previous entry's subtree.
-    for (int depth = 0; depth < kMaxDepth; ++depth) {
-        if (!volume.IsHeading(item))
-            return item;
-        item = volume.GetFirstChild(item);
-        for (ItemNumber next = item; IsItem(next); next = volume.GetNextSibling(next))
-            item = next;
-        if (IsEmptyHeading(volume, item))
-            item = GetPrevReadableEntry(volume, item);
+// Each entry is a larger number than the one before it, so the search ends at the first that is
+// larger than the item.
+int LevelRecord::FindIndex(ItemNumber item) const {
+    for (int index = 0; index < m_count; ++index) {
+        const ItemNumber entry = GetAt(index);
+        if (entry == item)
+            return index;
+        if (!IsItem(entry) || (index > 0 && entry > item))
+            break;
     }
-    return kNoItem;
+    return -1;
 }
 
 std::vector<ItemNumber> ListSiblings(const CVolume& volume, ItemNumber first, std::size_t limit) {

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] ItemNumber GetAt(int index) const;
     // Reads the next batch of entries; false when all are known.
     bool FillMoreRows() const;
+    // Where the item stands in the level, or -1. Reads the entries before it.
+    [[nodiscard]] int FindIndex(ItemNumber item) const;
 
 private:
     const CVolume* m_volume = nullptr;
@@ -31,12 +33,6 @@ private:
 // The first entry of the level that `heading` opens: kNoItem for a heading without children, whose
 // next record belongs to another level.
 [[nodiscard]] ItemNumber GetLevelStart(const CVolume& volume, ItemNumber heading);
-
-// The neighbouring leaves in the reading order of the browse view. It is the volume's own, except
-// that an entry climbs to its place (CVolume::GetPlace), so that the last entry of an index's
-// heading is followed by the first of the next heading rather than by whatever follows the index.
-[[nodiscard]] ItemNumber GetNextEntryInOrder(const CVolume& volume, ItemNumber item);
-[[nodiscard]] ItemNumber GetPrevEntryInOrder(const CVolume& volume, ItemNumber item);
 
 // `first` and the siblings after it, at most `limit` in all.
 [[nodiscard]] std::vector<ItemNumber> ListSiblings(const CVolume& volume, ItemNumber first,

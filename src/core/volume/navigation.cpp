@@ -7,13 +7,6 @@
 #include "platform/ascii.h"
 
 namespace vexo {
-namespace {
-
-// No book is anywhere near this deep. But aliases can lead a descent round in a circle, and damage
-// can make each record the child of the one before.
-constexpr int kMaxDepth = 256;
-
-}  // namespace
 
 ItemNumber CVolume::GetOwnerEntry(ItemNumber item) const {
     for (ItemNumber record = item; record > 0; --record) {
@@ -38,7 +31,7 @@ ItemNumber CVolume::GetParent(ItemNumber item) const {
 
 std::vector<ItemNumber> CVolume::GetLineage(ItemNumber item) const {
     std::vector<ItemNumber> lineage;
-    for (; IsValidItem(item) && lineage.size() < kMaxDepth; item = GetParent(item))
+    for (; IsValidItem(item) && lineage.size() < kMaxTreeDepth; item = GetParent(item))
         lineage.push_back(item);
     std::ranges::reverse(lineage);
     return lineage;
@@ -86,12 +79,19 @@ ItemNumber CVolume::GetFirstChild(ItemNumber item) const {
 }
 
 ItemNumber CVolume::GetFirstLeaf(ItemNumber item) const {
-    for (int depth = 0; depth < kMaxDepth; ++depth) {
+    for (int depth = 0; depth < kMaxTreeDepth; ++depth) {
         if (!IsHeading(item))
             return item;
         item = GetFirstChild(item);
     }
     return kNoItem;
+}
+
+bool CVolume::IsEmptyHeading(ItemNumber item) const {
+    if (!IsHeading(item))
+        return false;
+    const ItemNumber first = GetFirstChild(item);
+    return !IsItem(first) || (first == item + 1 && HasPrevSibling(first));
 }
 
 ItemNumber CVolume::StepToNextSibling(ItemNumber item) const {
@@ -141,22 +141,50 @@ ItemNumber CVolume::GetPrevSibling(ItemNumber item) const {
     return kNoItem;
 }
 
-ItemNumber CVolume::GetNextInOrder(ItemNumber item) const {
-    while (IsItem(item) && !HasNextSibling(item))
-        item = GetParent(item);
-    return GetFirstLeaf(GetNextSibling(item));
+ItemNumber CVolume::GetNextInOrder(ItemNumber item, Climb climb) const {
+    return WalkInOrder(item, Toward::Next, climb);
 }
 
-ItemNumber CVolume::GetPrevInOrder(ItemNumber item) const {
-    while (IsItem(item) && !HasPrevSibling(item))
-        item = GetParent(item);
-    item = GetPrevSibling(item);
-    for (int depth = 0; depth < kMaxDepth; ++depth) {
-        if (!IsHeading(item))
+ItemNumber CVolume::GetPrevInOrder(ItemNumber item, Climb climb) const {
+    return WalkInOrder(item, Toward::Previous, climb);
+}
+
+// To the entry beside the item, then down its subtree to the leaf nearest the item: its first going
+// forward, its last going back.
+ItemNumber CVolume::WalkInOrder(ItemNumber item, Toward toward, Climb climb) const {
+    item = GetEntryBeside(item, toward, climb);
+    // A pass back leads to a smaller number each time, so only descents and passes forward, which
+    // can follow an alias, are counted.
+    for (int depth = 0; depth < kMaxTreeDepth;) {
+        if (IsEmptyHeading(item)) {
+            item = PassEmptyHeading(item, toward, climb);
+            depth += toward == Toward::Next ? 1 : 0;
+        } else if (IsHeading(item)) {
+            const ItemNumber first = GetFirstChild(item);
+            item = toward == Toward::Next ? first : GetLastSibling(first);
+            ++depth;
+        } else {
             return item;
-        item = GetLastSibling(GetFirstChild(item));
+        }
     }
     return kNoItem;
+}
+
+// The entry next to the item on that side at its level, or else at the nearest level above that
+// has one. Each climb leads to a smaller number, so it ends.
+ItemNumber CVolume::GetEntryBeside(ItemNumber item, Toward toward, Climb climb) const {
+    const bool next = toward == Toward::Next;
+    while (IsItem(item) && !(next ? HasNextSibling(item) : HasPrevSibling(item)))
+        item = climb == Climb::ToParent ? GetParent(item) : GetPlace(item);
+    return next ? GetNextSibling(item) : GetPrevSibling(item);
+}
+
+// A heading without children has no leaf to give. Going forward, the record after it comes next in
+// reading order, whichever level that belongs to; GetFirstChild gives it, and the end mark at the
+// table's end. Going back, the entry before it does.
+ItemNumber CVolume::PassEmptyHeading(ItemNumber heading, Toward toward, Climb climb) const {
+    return toward == Toward::Next ? GetFirstChild(heading)
+                                  : GetEntryBeside(heading, Toward::Previous, climb);
 }
 
 std::uint32_t CVolume::GetLinkField(ItemNumber item) const {

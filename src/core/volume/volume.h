@@ -26,6 +26,19 @@ constexpr NodeType NT_GRAPHIC2 = 0x20;
 constexpr NodeType NT_BLOCK = 0x40;
 constexpr NodeType NT_ALIAS = 0x100 | NT_DOCUMENT;
 
+// No book is anywhere near this deep. But aliases can lead a descent round in a circle, and damage
+// can make each record the child of the one before.
+constexpr int kMaxTreeDepth = 256;
+
+// How a walk in reading order leaves a level at its end.
+enum class Climb {
+    // To the parent: the order of the table itself.
+    ToParent,
+    // To the place (CVolume::GetPlace), as the reader browses: the last entry of an index's heading
+    // is followed by the first of the next heading rather than by whatever follows the index.
+    ToPlace,
+};
+
 // Set in a child count when one of the records that a level shares is a 3-D structure.
 constexpr std::uint16_t kHasStructure = 0x8000;
 
@@ -126,19 +139,29 @@ public:
     // except for an alias that follows a heading of its level, or the heading that opens it: the
     // parent of the record before it is taken for the alias's own, which names an index rather
     // than the index's heading that lists the alias.
+    //
+    //   record                       parent      place
+    //   Indications index            0           0
+    //     Cardiac arrest             index       index
+    //       Belzelune   (alias)      index       Cardiac arrest
+    //       Pirzelune   (alias)      index       Cardiac arrest
+    //     Cardiomegaly               index       index
+    //       Cormuxane   (alias)      index       Cardiomegaly
     [[nodiscard]] ItemNumber GetPlace(ItemNumber item) const;
     // The item and the headings down to its place, as GetLineage gives them.
     [[nodiscard]] std::vector<ItemNumber> GetPlacePath(ItemNumber item) const;
     // Follows an alias, unless that has RF_NOALIASJUMP.
     [[nodiscard]] ItemNumber GetFirstChild(ItemNumber item) const;
+    // A heading whose next record belongs to another level, or that the table ends.
+    [[nodiscard]] bool IsEmptyHeading(ItemNumber item) const;
     // Follows first children down to a record that is no heading.
     [[nodiscard]] ItemNumber GetFirstLeaf(ItemNumber item) const;
     // Always a larger number for a count above 0, so a walk along a level ends.
     [[nodiscard]] ItemNumber GetNextSibling(ItemNumber item, std::uint32_t count = 1) const;
     [[nodiscard]] ItemNumber GetPrevSibling(ItemNumber item) const;
-    // The neighbouring leaves in reading order.
-    [[nodiscard]] ItemNumber GetNextInOrder(ItemNumber item) const;
-    [[nodiscard]] ItemNumber GetPrevInOrder(ItemNumber item) const;
+    // The neighbouring leaves in reading order, a heading without children passed.
+    [[nodiscard]] ItemNumber GetNextInOrder(ItemNumber item, Climb climb = Climb::ToParent) const;
+    [[nodiscard]] ItemNumber GetPrevInOrder(ItemNumber item, Climb climb = Climb::ToParent) const;
     // The size of the level that `item` opens; it fails IsItem when it opens none.
     [[nodiscard]] std::uint32_t GetLinkField(ItemNumber item) const;
 
@@ -167,12 +190,17 @@ private:
         bool hasStructure = false;
     };
 
+    enum class Toward { Next, Previous };
+
     void ReadHeader();
     [[nodiscard]] std::uint64_t GetRecordSize() const;
     [[nodiscard]] bool Has(ItemNumber item, TnRecordFlags any) const;
     [[nodiscard]] ItemNumber StepToNextSibling(ItemNumber item) const;
     [[nodiscard]] ItemNumber GetLastSibling(ItemNumber item) const;
     [[nodiscard]] AttachedRun FindAttachedRun(ItemNumber item) const;
+    [[nodiscard]] ItemNumber WalkInOrder(ItemNumber item, Toward toward, Climb climb) const;
+    [[nodiscard]] ItemNumber GetEntryBeside(ItemNumber item, Toward toward, Climb climb) const;
+    [[nodiscard]] ItemNumber PassEmptyHeading(ItemNumber heading, Toward toward, Climb climb) const;
 
     VolumeNumber m_number;
     std::uint32_t m_authorCount = 0;

@@ -190,6 +190,8 @@ void CBrowse::OnTitlesSelChange() {
 
 void CBrowse::OnTitlesDblClk(int index) {
     const CWaitCursor wait;
+    // The list may have scrolled since the entry was selected; a climb back shows it as it is.
+    m_browser.SelectEntry(index, m_contentsList->GetTopIndex());
     m_browser.OpenEntry(index);
     UpdateButtons();
 }

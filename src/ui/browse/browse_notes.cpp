@@ -12,9 +12,7 @@
 namespace vexo {
 
 void CBrowse::OnNotes() {
-    // One note for each document, whichever index the reader came by.
-    CAnnotatedVolume& volume = *m_browser.GetCurrentVolume();
-    EditNote(volume, volume.ResolveAlias(m_browser.GetChosenDocument()), this);
+    EditNote(*m_browser.GetCurrentVolume(), m_browser.GetChosenDocument(), this);
     // The rows take their marks from the volume.
     m_pathList->Refill();
     m_contentsList->Refill();

@@ -16,10 +16,14 @@ constexpr QSize kEditSize(440, 220);
 
 }  // namespace
 
-CNotesDlg::CNotesDlg(CAnnotatedVolume& volume, ItemNumber item, std::string_view note,
+CNotesDlg::CNotesDlg(CAnnotatedVolume& volume, ItemNumber entry, std::string_view note,
                      QWidget* parent)
-    : CDialog("Notes", parent), m_volume(volume), m_item(item), m_edit(Add<QPlainTextEdit>(kEdit)) {
-    const QString title = ToQString(MarkupToPlainText(volume.GetTitlePath(item)));
+    : CDialog("Notes", parent),
+      m_volume(volume),
+      m_item(volume.ResolveAlias(entry)),
+      m_edit(Add<QPlainTextEdit>(kEdit)) {
+    // The place that the path, the history and the bookmarks name too.
+    const QString title = ToQString(MarkupToPlainText(volume.GetTitlePath(entry)));
     QLabel* heading = WithId(kHeading, AddLabel("Note on item: \"" + title + '"'));
     heading->setWordWrap(true);
 
@@ -91,7 +95,9 @@ void CNotesDlg::OnHelp() {
     CDialog::OnHelp();
 }
 
-void EditNote(CAnnotatedVolume& volume, ItemNumber item, QWidget* parent) {
+void EditNote(CAnnotatedVolume& volume, ItemNumber entry, QWidget* parent) {
+    // One note for each document, whichever index the reader came by.
+    const ItemNumber item = volume.ResolveAlias(entry);
     const std::optional<std::string> note = volume.ReadNote(item);
     if (!note) {
         ReportErrorCode(ERR_DATABASE_BUSY);
@@ -99,7 +105,7 @@ void EditNote(CAnnotatedVolume& volume, ItemNumber item, QWidget* parent) {
     }
     // The note may have been written or deleted at another document of the same title path.
     volume.SetNoteFlag(item, !note->empty());
-    CNotesDlg(volume, item, *note, parent).DoModal();
+    CNotesDlg(volume, entry, *note, parent).DoModal();
 }
 
 }  // namespace vexo

@@ -21,8 +21,9 @@ public:
     static constexpr int kClear = 132;
     static constexpr int kHeading = 165;
 
-    // `note` is what is stored now.
-    CNotesDlg(CAnnotatedVolume& volume, ItemNumber item, std::string_view note,
+    // `note` is what is stored now. The entry is named as the reader found it: an index entry
+    // under its heading in the index. Its note is the document's.
+    CNotesDlg(CAnnotatedVolume& volume, ItemNumber entry, std::string_view note,
               QWidget* parent = nullptr);
 
 private:
@@ -39,8 +40,9 @@ private:
     QPlainTextEdit* m_edit;
 };
 
-// Runs the dialog, unless the stored note cannot be read and would be overwritten unseen. The
-// title's mark may have changed afterwards, however the dialog ended.
-void EditNote(CAnnotatedVolume& volume, ItemNumber item, QWidget* parent = nullptr);
+// Runs the dialog on the note of the entry's document, unless the stored note cannot be read and
+// would be overwritten unseen. The title's mark may have changed afterwards, however the dialog
+// ended.
+void EditNote(CAnnotatedVolume& volume, ItemNumber entry, QWidget* parent = nullptr);
 
 }  // namespace vexo

@@ -182,6 +182,38 @@ TEST_F(Browser, AHeadingWithoutChildrenOpensNothingHoweverItIsChosen) {
     }
 }
 
+// The root is no index entry whatever its flags claim: each route that names it opens what it
+// opens for a sound root.
+TEST_F(Browser, ARootThatClaimsToBeAnAliasOpensTheVolumesStartByEveryRoute) {
+    constexpr std::size_t kHighByteOfRootFlags = 1;
+    std::string table = ReadFile("disc/16.tn");
+    table[kHighByteOfRootFlags] = static_cast<char>(table[kHighByteOfRootFlags] | RF_ALIAS >> 8);
+    WriteFile("disc/16.tn", table);
+    ReopenCatalog();
+    const Location root{16, 0};
+    const std::tuple<const char*, std::function<void()>, const char*> kWays[] = {
+        {"bookmark or history", [&] { m_browser.GoToEntry(root); }, "/Textbook/Chapter/A"},
+        {"hit", [&] { m_browser.GoToHit(root); }, "/Textbook/Chapter/A"},
+        {"link", [&] { m_browser.GoToLocation(root); }, "/Textbook/Chapter/A"},
+        {"position", [&] { m_browser.GoToPosition(16, 0); }, "/Textbook"},
+        {"Back", [&] { m_browser.OnBack(); }, "/Textbook/Chapter/A"},
+        {"hit button",
+         [&] {
+             g_pSearchState.m_pHits = {{1, 16, 0}};
+             m_browser.StepHit(Direction::Forward);
+         },
+         "/Textbook/Chapter/A"},
+    };
+    for (const auto& [way, choose, path] : kWays) {
+        Open(17, "Use");
+        g_historyList = {MakeLocationEntry("Root", root)};
+        choose();
+        EXPECT_EQ(Path(), path) << way;
+        EXPECT_THAT(m_prompter.TakeMessages(), IsEmpty()) << way;
+    }
+    g_pSearchState.m_pHits.clear();
+}
+
 TEST_F(Browser, TitleSteppingGoesThroughAnIndexInItsPlaceAndPassesAnEmptyHeading) {
     Open(16, "A");
     EXPECT_FALSE(m_browser.CanStepTitle(Direction::Backward));

@@ -87,6 +87,18 @@ TEST_F(Volumes, JoinTitles) {
     EXPECT_EQ(StripMarkup(volume.WriteQualifiedTitle(At("intro"))), "Intro: Heart");
 }
 
+// A heading without children has no leaf: both ways, the reading order goes on past it.
+TEST_F(Volumes, ReadingOrderPassesAHeadingWithoutChildrenBothWays) {
+    const CVolume& volume = Open({16,
+                                  "Book",
+                                  {Heading("A", {Document("First", "", "first")}), Heading("Empty"),
+                                   Heading("B", {Document("Second", "", "second")})}});
+    for (const Climb climb : {Climb::ToParent, Climb::ToPlace}) {
+        EXPECT_EQ(volume.GetNextInOrder(At("first"), climb), At("second"));
+        EXPECT_EQ(volume.GetPrevInOrder(At("second"), climb), At("first"));
+    }
+}
+
 TEST_F(Volumes, ReadingOrderStopsAtBothEnds) {
     const CVolume& volume = Open(Textbook());
     const std::vector<ItemNumber> leaves = {kNoItem,     At("about"), At("intro"), At("outlook"),

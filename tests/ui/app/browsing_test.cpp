@@ -6,11 +6,16 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "core/base/settings.h"
 #include "core/browse/navigator.h"
+#include "core/notes/history.h"
+#include "core/notes/user_lists.h"
 #include "core/search/search_state.h"
+#include "mkdata/data_set.h"
 #include "ui/app/status_bar.h"
 #include "ui/browse/browse_lists.h"
 #include "ui/browse/navigator_bar.h"
+#include "ui/notes/location_list.h"
 #include "ui/search/search_dialog.h"
 #include "ui/support/app_test.h"
 #include "ui/toolkit/text_pane_widget.h"
@@ -61,9 +66,11 @@ TEST_F(Browsing, ByKeyboardDownToADocumentAndUpAgain) {
     Press(Qt::Key_Up);
     Press(Qt::Key_Return);
     EXPECT_EQ(Title(), "Dovagulane");
-    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return})
+    EXPECT_EQ(StripMarkup(Contents().GetSelectedText()), "Uses and dosage");
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return})
         Press(key);
     EXPECT_EQ(Title(), "Drug names");
+    EXPECT_EQ(StripMarkup(Contents().GetSelectedText()), "Dovagulane");
 }
 
 TEST_F(Browsing, TheSubheadingAndThenTheTopicsFollowAPause) {
@@ -229,6 +236,81 @@ TEST_F(Browsing, ThePopupDrillsDownToADocument) {
     QApplication::sendEvent(&Contents(), &event);
     EXPECT_TRUE(Browser().IsDocumentShown());
     EXPECT_EQ(Browser().GetPathLength(), 5);
+}
+
+// A root that claims to be an alias is no index entry: each route to it opens the volume's first
+// document, as it does on a sound root.
+TEST_F(Browsing, ARootThatClaimsToBeAnAliasOpensTheVolumesStart) {
+    constexpr std::size_t kHighByteOfRootFlags = 1;
+    std::filesystem::copy(VEXO_SAMPLE_DIR "/data", "damaged");
+    std::string table = ReadFile("damaged/17.tn");
+    table[kHighByteOfRootFlags] = static_cast<char>(table[kHighByteOfRootFlags] | RF_ALIAS >> 8);
+    WriteFile("damaged/17.tn", table);
+    WriteDataLocation((m_directory / "damaged").string());
+    Start();
+
+    const auto goTo = [this](Command command) {
+        // The first entry starts selected.
+        OnNextDialog([](QDialog& dialog) { Click(dialog, kGoTo); });
+        Choose(command);
+        ShowActive(Frame());
+    };
+    const std::pair<const char*, std::function<void()>> kRoutes[] = {
+        {"bookmark", [&] { goTo(Command::Bookmark); }},
+        {"history", [&] { goTo(Command::History); }},
+        {"Back", [&] { Click(View(), kBackButton); }},
+    };
+    for (const auto& [route, choose] : kRoutes) {
+        Open(16, {});
+        g_bookmarkList = {"Root of drug volume|11|0|0"};
+        g_historyList = {"Root of drug volume|11|0|0"};
+        choose();
+        ASSERT_TRUE(Browser().IsDocumentShown()) << route;
+        EXPECT_EQ(Browser().GetCurrentPosition(), FindVolume(kDrugVolume)->GetFirstLeaf(0))
+            << route;
+        EXPECT_EQ(Browser().GetPathLength(), 3) << route;
+    }
+}
+
+// The entry left at the end of a level of tens of thousands is selected in view after the climb,
+// whether the reader opened it from the list or came by a bookmark.
+TEST_F(Browsing, ClimbingToTheEndOfALongLevelShowsTheEntryLeft) {
+    constexpr int kEntries = 30000;
+    mkdata::Entry level = mkdata::Heading("Long");
+    for (int i = 0; i < kEntries; ++i)
+        level.children.push_back(mkdata::Document("Entry " + std::to_string(100000 + i), "Text"));
+    mkdata::WriteDataSet("long", {.volumes = {{16, "Book", {level}}}});
+    WriteDataLocation((m_directory / "long").string());
+    Start();
+    const auto climb = [this] {
+        Control(View(), kPathList).setFocus();
+        Press(Qt::Key_Up);
+        Press(Qt::Key_Return);
+    };
+
+    Open(16, {"Long"});
+    Press(Qt::Key_End);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Title(), "Entry 129998");
+    climb();
+    EXPECT_EQ(Contents().GetSelectedIndex(), kEntries - 2);
+    EXPECT_EQ(Contents().GetTopIndex(), kEntries - Contents().GetVisibleRows());
+
+    // The level was left near its end; a bookmark leads back to an entry far above that.
+    const std::pair<int, const char*> kBookmarks[] = {{kEntries - 2, "Entry 129998"},
+                                                      {5, "Entry 100005"}};
+    for (const auto& [index, title] : kBookmarks) {
+        // The level's first entry is item 2.
+        g_bookmarkList = {MakeLocationEntry("Far", {16, static_cast<ItemNumber>(index + 2)})};
+        OnNextDialog([](QDialog& dialog) { Click(dialog, kGoTo); });
+        Choose(Command::Bookmark);
+        ShowActive(Frame());
+        ASSERT_EQ(Title(), title);
+        climb();
+        EXPECT_EQ(Contents().GetSelectedIndex(), index) << title;
+        EXPECT_EQ(StripMarkup(Contents().GetSelectedText()), title);
+    }
 }
 
 TEST_F(Browsing, BothBarsFitTheNarrowestWindow) {

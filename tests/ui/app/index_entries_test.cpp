@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "ui/browse/commands.h"
 #include "ui/notes/bookmark_dialog.h"
 #include "ui/notes/location_list.h"
+#include "ui/notes/notes_dialog.h"
 #include "ui/support/app_test.h"
 
 namespace vexo {
@@ -76,6 +78,47 @@ protected:
         QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, {});
         QApplication::sendEvent(&contents, &event);
         ShowActive(Frame());
+    }
+
+    CTitleListBox& Contents() const { return Control<CTitleListBox>(View(), kContentsList); }
+    CPathListBox& PathList() const { return Control<CPathListBox>(View(), kPathList); }
+
+    // Double-clicks the entry with that title, which must be in view.
+    void DoubleClickEntry(std::string_view title) {
+        auto& contents = Contents();
+        for (int row = 0; row < contents.GetVisibleRows(); ++row) {
+            const int index = contents.GetTopIndex() + row;
+            if (index < Browser().GetEntryCount() &&
+                MarkupToPlainText(Browser().GetEntryRow(index).title) == title) {
+                QTest::mouseDClick(contents.viewport(), Qt::LeftButton, {},
+                                   contents.GetRowRect(row).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << title << " in view";
+    }
+
+    enum class By { Keys, Mouse };
+    // Climbs `rows` rows of the path: Up and Enter in the path list, or a double click on the row.
+    void Climb(int rows, By by) {
+        auto& path = PathList();
+        const int target = path.count() - 1 - rows;
+        if (by == By::Mouse) {
+            // A double click begins as a click, as the desktop delivers it.
+            const QPoint point = path.visualItemRect(path.item(target)).center();
+            QTest::mouseClick(path.viewport(), Qt::LeftButton, {}, point);
+            QTest::mouseDClick(path.viewport(), Qt::LeftButton, {}, point);
+            return;
+        }
+        path.setFocus();
+        path.SelectRow(path.count() - 1);
+        for (int up = 0; up < rows; ++up)
+            Press(Qt::Key_Up);
+        Press(Qt::Key_Return);
+    }
+
+    [[nodiscard]] std::string SelectedEntry() const {
+        return MarkupToPlainText(Contents().GetSelectedText());
     }
 
     struct Walk {
@@ -151,6 +194,101 @@ TEST_F(IndexEntries, TitlesStepAcrossTheClassesOfTheSample) {
     RunWalks(kWalks);
 }
 
+// The level that the reader climbs to shows the entry that they came from selected, however they
+// came to it, so that Enter opens it again.
+TEST_F(IndexEntries, ClimbingThePathSelectsTheEntryTheReaderCameFrom) {
+    StartOnCrossCheckBooks();
+    using enum By;
+    struct Case {
+        const char* route;
+        std::function<void()> arrive;
+        int rows;
+        By by;
+        const char* level;
+        const char* selected;
+    };
+    const Case kClimbs[] = {
+        {"a double click in the contents",
+         [&] {
+             Open(kDrugs, {"Indications index", "Cardiac arrest"});
+             DoubleClickEntry("Pirzelune");
+         },
+         1, Keys, "Cardiac arrest", "Pirzelune"},
+        {"keys in the contents",
+         [&] {
+             Open(kDrugs, {"Indications index", "Cardiac arrest"});
+             for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+                 Press(key);
+         },
+         1, Mouse, "Cardiac arrest", "Galzelune"},
+        {"two rows up",
+         [&] {
+             Open(kDrugs, {"Indications index"});
+             DoubleClickEntry("Cardiomegaly");
+             DoubleClickEntry("Fenmuxane");
+         },
+         2, Mouse, "Indications index", "Cardiomegaly"},
+        {"next title",
+         [&] {
+             Open(kDrugs, {"Indications index", "Cardiac arrest", "Lumzelune"});
+             StepTitle(kForward);
+         },
+         1, Keys, "Cardiac arrest", "Pirzelune"},
+        {"previous title, into the heading before",
+         [&] {
+             Open(kDrugs, {"Indications index", "Cardiomegaly", "Cormuxane"});
+             StepTitle(kBackward);
+         },
+         1, Mouse, "Cardiac arrest", "Pirzelune"},
+        {"previous title, from above the level",
+         [&] {
+             Open(kDrugs, {"Indications index", "Cardiomegaly", "Cormuxane"});
+             StepTitle(kBackward);
+         },
+         2, Keys, "Indications index", "Cardiac arrest"},
+        {"history",
+         [&] {
+             Open(kDrugs, {"Indications index", "Cardiac arrest", "Pirzelune"});
+             Open(kDrugs, {"Drug names"});
+             RunDialog(Command::History, [](QDialog& dialog) { Click(dialog, kGoTo); });
+         },
+         1, Keys, "Cardiac arrest", "Pirzelune"},
+        {"drill-down menu",
+         [&] {
+             Open(kDrugs, {"Indications index"});
+             ChooseFromPopup(0, 4);
+         },
+         1, Mouse, "Cardiac arrest", "Pirzelune"},
+        {"a plain chapter",
+         [&] {
+             Open(16, {"Unit 1", "Disorders of the heart", "Outlook"});
+             StepTitle(kBackward);
+         },
+         1, Keys, "Disorders of the heart", "Management of hiccups in adults"},
+        {"the volume",
+         [&] {
+             Open(16, {"Unit 1", "Disorders of the heart", "Outlook"});
+         },
+         3, Mouse, "Imaginary Practice", "Unit 1"},
+        {"the list of volumes", [&] { Open(kDrugs, {"Drug names"}); }, 2, Keys, "VEXO - Vexorium",
+         "Invented Formulary"},
+    };
+    for (const auto& [route, arrive, rows, by, level, selected] : kClimbs) {
+        arrive();
+        const std::string from = Path();
+        Climb(rows, by);
+        EXPECT_EQ(Title(), level) << route;
+        EXPECT_EQ(SelectedEntry(), selected) << route;
+        const int index = Contents().GetSelectedIndex();
+        EXPECT_GE(index, Contents().GetTopIndex()) << route;
+        EXPECT_LT(index, Contents().GetTopIndex() + Contents().GetVisibleRows()) << route;
+        if (rows == 1) {
+            Press(Qt::Key_Return);
+            EXPECT_EQ(Path(), from) << route << ": Enter opens the entry again";
+        }
+    }
+}
+
 TEST_F(IndexEntries, HistoryBookmarksThePopupAndTheVolumePaneReturnToTheEntryInItsIndex) {
     StartOnCrossCheckBooks();
     Open(kDrugs, {"Indications index", "Cardiomegaly", "Cormuxane"});
@@ -183,6 +321,11 @@ TEST_F(IndexEntries, HistoryBookmarksThePopupAndTheVolumePaneReturnToTheEntryInI
     Open(kDrugs, {"Indications index"});
     ChooseFromPopup(0, 4);
     EXPECT_EQ(Path(), "Indications index/Cardiac arrest/Pirzelune");
+    RunDialog(Command::Notes, [](QDialog& dialog) {
+        EXPECT_EQ(Control<QLabel>(dialog, CNotesDlg::kHeading).text(),
+                  "Note on item: \"Cardiac arrest: Pirzelune\"");
+        Click(dialog, IDCANCEL);
+    });
     StepTitle(kForward);
     EXPECT_EQ(Path(), "Indications index/Cardiomegaly/Cormuxane");
 

@@ -507,6 +507,39 @@ TEST_F(NotesUi, AnIndexEntryPrintsItsOwnLevelAsTheSection) {
                 testing::AllOf(HasSubstr("Keep dry."), Not(HasSubstr("39"))));
 }
 
+// The dialog names the entry where the reader stands, as the path does; the note is the
+// document's, whichever index led there.
+TEST_F(NotesUi, AnIndexEntrysNoteIsNamedByItsIndexAndFiledUnderItsDocument) {
+    m_view->GetBrowser().GoToPosition(kClass.volume, kClass.item);
+    auto& entries = Control<CVirtualListBox>(*m_view, kContentsList);
+    for (const bool opened : {false, true}) {
+        if (opened)
+            QTest::keyClick(&entries, Qt::Key_Return);
+        else
+            QTest::mouseClick(entries.viewport(), Qt::LeftButton, {},
+                              entries.GetRowRect(0).center());
+        Run(Command::Notes, [=](QDialog& dialog) {
+            EXPECT_EQ(Control<QLabel>(dialog, CNotesDlg::kHeading).text(),
+                      "Note on item: \"Class: Storage\"")
+                << opened;
+            Control<QPlainTextEdit>(dialog, CNotesDlg::kEdit).setPlainText(opened ? "b" : "a");
+            Click(dialog, IDOK);
+        });
+    }
+    ASSERT_TRUE(m_view->GetBrowser().IsDocumentShown());
+    const CAnnotatedVolume& volume = *FindVolume(kClass.volume);
+    const ItemNumber storage = volume.ResolveAlias(m_view->GetBrowser().GetCurrentPosition());
+    EXPECT_EQ(volume.ReadNote(storage), "b");
+
+    GoTo({kClass.volume, storage});
+    Run(Command::Notes, [](QDialog& dialog) {
+        EXPECT_EQ(Control<QLabel>(dialog, CNotesDlg::kHeading).text(),
+                  "Note on item: \"Velcor: Storage\"");
+        EXPECT_EQ(Control<QPlainTextEdit>(dialog, CNotesDlg::kEdit).toPlainText(), "b");
+        Click(dialog, IDCANCEL);
+    });
+}
+
 TEST_F(NotesUi, PrintSetupChoosesThePrinterOfEveryLaterPrintout) {
     GoTo(kGout);
     const auto press = [](QDialog& dialog, QDialogButtonBox::StandardButton button) {
