@@ -126,16 +126,14 @@ std::size_t CEvaluator::AddOperatorNeed(QueryTokenType type, std::size_t a, std:
 }
 
 // Whichever side of an All is behind is moved up to the other, until both are on one document.
-DocumentKey CEvaluator::FindCandidate(std::size_t need, DocumentKey key) {
-    const Need& found = m_needs[need];
-    switch (found.kind) {
-        case Need::Kind::Word: return SkipTo(m_words[found.word], key);
+DocumentKey CEvaluator::FindCombinedCandidate(const Need& need, DocumentKey key) {
+    switch (need.kind) {
         case Need::Kind::Any:
-            return std::min(FindCandidate(found.left, key), FindCandidate(found.right, key));
+            return std::min(FindCandidate(need.left, key), FindCandidate(need.right, key));
         case Need::Kind::All:
             while (key != kEndOfPostings) {
-                key = FindCandidate(found.left, key);
-                const DocumentKey right = FindCandidate(found.right, key);
+                key = FindCandidate(need.left, key);
+                const DocumentKey right = FindCandidate(need.right, key);
                 if (right == key)
                     return key;
                 key = right;
@@ -143,14 +141,6 @@ DocumentKey CEvaluator::FindCandidate(std::size_t need, DocumentKey key) {
             return key;
         default: return kEndOfPostings;
     }
-}
-
-DocumentKey CEvaluator::SkipTo(Word& word, DocumentKey key) {
-    if (word.key < key) {
-        word.occurrences += word.cursor->SkipTo(key);
-        word.key = word.cursor->GetKey();
-    }
-    return word.key;
 }
 
 std::optional<std::uint64_t> CEvaluator::GetOccurrences(std::size_t word) const {

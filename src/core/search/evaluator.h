@@ -83,10 +83,23 @@ private:
     std::size_t AddPhraseNeed(const QueryStep& phrase);
     std::size_t AddOperatorNeed(QueryTokenType type, std::size_t a, std::size_t b);
     bool NeedsAnyWord(std::size_t need, std::size_t& words) const;
-    // The first document at or after the key that has what the need asks for.
-    DocumentKey FindCandidate(std::size_t need, DocumentKey key);
+    // The first document at or after the key that has what the need asks for. Here, for it runs
+    // for nearly every document.
+    DocumentKey FindCandidate(std::size_t need, DocumentKey key) {
+        const Need& found = m_needs[need];
+        if (found.kind == Need::Kind::Word)
+            return SkipTo(m_words[found.word], key);
+        return FindCombinedCandidate(found, key);
+    }
+    DocumentKey FindCombinedCandidate(const Need& need, DocumentKey key);
     // Moves the word to its first document at or after the key, counting those it leaves.
-    static DocumentKey SkipTo(Word& word, DocumentKey key);
+    static DocumentKey SkipTo(Word& word, DocumentKey key) {
+        if (word.key < key) {
+            word.occurrences += word.cursor->SkipTo(key);
+            word.key = word.cursor->GetKey();
+        }
+        return word.key;
+    }
 
     // The score of the current document, if it matches.
     std::optional<int> RunProgram();
