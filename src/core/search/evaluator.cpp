@@ -65,7 +65,10 @@ std::size_t CEvaluator::Evaluate(CMinMaxHeap& heap) {
 }
 
 std::size_t CEvaluator::PlanNeeds() {
+    // A word of a phrase may take two, and a short search should not pay for growing the list.
+    m_needs.reserve(2 * (m_program.postfix.size() + m_program.words.size()) + 1);
     std::vector<std::size_t> operands;
+    operands.reserve(m_program.postfix.size());
     for (const QueryStep& step : m_program.postfix) {
         if (step.type == QueryTokenType::Word) {
             const bool indexed = m_words[step.firstWord].IsIndexed();
@@ -126,6 +129,9 @@ std::size_t CEvaluator::AddOperatorNeed(QueryTokenType type, std::size_t a, std:
 }
 
 // Whichever side of an All is behind is moved up to the other, until both are on one document.
+// A word that this takes past a document that is evaluated all the same, for another side of an
+// Any, lies under an All that has nothing there: that part of the program is absent there either
+// way, and the word's occurrences are counted as it passes.
 DocumentKey CEvaluator::FindCombinedCandidate(const Need& need, DocumentKey key) {
     switch (need.kind) {
         case Need::Kind::Any:
