@@ -41,8 +41,9 @@ public:
 
     void Advance();
     // Moves to the first document at or after the key, reading no more than the headers of the
-    // documents it passes. Returns the number of positions of the documents it leaves, the one it
-    // was on included; where it already is at or after the key, it stays.
+    // documents it passes. Returns the number of positions that the documents it leaves in the
+    // selected volumes have, the one it was on included; where it already is at or after the key,
+    // it stays.
     std::uint64_t SkipTo(DocumentKey key);
 
 private:

@@ -49,7 +49,8 @@ public:
         return ReadLittleEndian<T>(Fetch(offset, sizeof(T)), 0);
     }
 
-    // What is in memory from the offset on, without reading; empty where nothing is.
+    // What is in memory from the offset on, without reading; empty where nothing is. The view
+    // lives until the next call that reads.
     [[nodiscard]] std::string_view GetLoaded(std::uint64_t offset) const {
         if (offset < m_start || offset >= m_end)
             return {};
