@@ -46,14 +46,8 @@ std::size_t CEvaluator::Evaluate(CMinMaxHeap& heap) {
             }
             next = std::min(next, word.key);
         }
-        if (m_skips && next != kEndOfPostings) {
-            if (const DocumentKey candidate = FindCandidate(m_programNeed, next);
-                candidate != next) {
-                for (Word& word : m_words)
-                    SkipTo(word, candidate);
-                next = candidate;
-            }
-        }
+        if (m_skips && next != kEndOfPostings)
+            next = SkipToCandidate(next);
         if (next == kEndOfPostings)
             return matched;
         m_document = next;
@@ -62,6 +56,15 @@ std::size_t CEvaluator::Evaluate(CMinMaxHeap& heap) {
             ++matched;
         }
     }
+}
+
+DocumentKey CEvaluator::SkipToCandidate(DocumentKey next) {
+    const DocumentKey candidate = FindCandidate(m_programNeed, next);
+    if (candidate != next) {
+        for (Word& word : m_words)
+            SkipTo(word, candidate);
+    }
+    return candidate;
 }
 
 std::size_t CEvaluator::PlanNeeds() {

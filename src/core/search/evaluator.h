@@ -77,6 +77,8 @@ private:
         std::size_t right = 0;
     };
 
+    // Steps every word to the first document from `next` on that has what the program needs.
+    DocumentKey SkipToCandidate(DocumentKey next);
     // The place of the program's need.
     std::size_t PlanNeeds();
     std::size_t AddNeed(Need need);
