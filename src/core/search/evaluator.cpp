@@ -46,8 +46,10 @@ std::size_t CEvaluator::Evaluate(CMinMaxHeap& heap) {
             }
             next = std::min(next, word.key);
         }
-        if (m_skips && next != kEndOfPostings)
-            next = SkipToCandidate(next);
+        if (m_skips && next != kEndOfPostings) {
+            if (const DocumentKey candidate = FindCandidate(m_programNeed, next); candidate != next)
+                next = SkipAllTo(candidate);
+        }
         if (next == kEndOfPostings)
             return matched;
         m_document = next;
@@ -58,13 +60,10 @@ std::size_t CEvaluator::Evaluate(CMinMaxHeap& heap) {
     }
 }
 
-DocumentKey CEvaluator::SkipToCandidate(DocumentKey next) {
-    const DocumentKey candidate = FindCandidate(m_programNeed, next);
-    if (candidate != next) {
-        for (Word& word : m_words)
-            SkipTo(word, candidate);
-    }
-    return candidate;
+DocumentKey CEvaluator::SkipAllTo(DocumentKey key) {
+    for (Word& word : m_words)
+        SkipTo(word, key);
+    return key;
 }
 
 std::size_t CEvaluator::PlanNeeds() {

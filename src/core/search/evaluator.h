@@ -77,8 +77,8 @@ private:
         std::size_t right = 0;
     };
 
-    // Steps every word to the first document from `next` on that has what the program needs.
-    DocumentKey SkipToCandidate(DocumentKey next);
+    // Steps every word to its first document at or after the key, which it returns.
+    DocumentKey SkipAllTo(DocumentKey key);
     // The place of the program's need.
     std::size_t PlanNeeds();
     std::size_t AddNeed(Need need);
