@@ -153,6 +153,8 @@ DataSet MakeDiscSet() {
 std::vector<std::string> MakeDiscStatements() {
     const std::string common = GetWord(11);
     const std::string pair = common + " and " + GetWord(26);
+    // A word of six documents beside one of thirty thousand.
+    const std::string rare = common + " and " + GetWord(40'000);
     const std::string five = GetWord(20) + ' ' + GetWord(40) + ' ' + GetWord(60) + ' ' +
                              GetWord(80) + ' ' + GetWord(100);
 
@@ -161,7 +163,7 @@ std::vector<std::string> MakeDiscStatements() {
          {common, GetWord(26), GetWord(5000), common + " not " + GetWord(32),
           '"' + common + ' ' + GetWord(12) + '"', GetWord(100'000).substr(0, 6) + '*'})
         records.push_back(FormatRecentStatement({statement}));
-    for (const std::string& statement : {pair, five}) {
+    for (const std::string& statement : {pair, rare, five}) {
         using enum SearchWithin;
         for (const SearchWithin within : {Document, Paragraph, Sentence, Proximity})
             records.push_back(FormatRecentStatement({statement, within}));

@@ -1,8 +1,8 @@
 // vexo-search-bench DATA_DIR STATEMENTS_FILE
 //
 // Runs each line of the file, a recent-statement record, on the data set. Prints for each, with
-// TABs between them: the record, the documents found, the median time in microseconds, and the kept
-// hits as volume:item:score.
+// TABs between them: the record, the documents found, the median time in microseconds, the kept
+// hits as volume:item:score, and the summary rows with blanks between them.
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +38,9 @@ void Measure(CSearchQuery& query, std::string_view record) {
     for (const SearchHit& hit : result.hits)
         std::cout << (&hit == result.hits.data() ? "" : " ") << hit.volume << ':' << hit.item << ':'
                   << hit.score;
+    std::cout << '\t';
+    for (const std::string& row : result.rows)
+        std::cout << (&row == result.rows.data() ? "" : " ") << row;
     std::cout << '\n';
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/search/hit_titles.h"
+#include "core/search/postings.h"
 #include "core/search/search_index.h"
 #include "core/search/search_query.h"
 #include "core/search/statement_editing.h"
@@ -39,9 +40,33 @@ void ListWords(SearchArea area, std::span<const std::string> typed) {
     }
 }
 
+// Stepping to a document lands where walking one at a time would, and passes the same positions.
+void StepThroughPostings(SearchArea area, const std::string& word) {
+    const std::optional<IndexEntry> entry = LookupWord(area, word);
+    std::optional<CPostingsCursor> walk = entry ? OpenPostings(area, *entry) : std::nullopt;
+    if (!walk)
+        return;
+    std::optional<CPostingsCursor> skip = OpenPostings(area, *entry);
+    std::uint64_t walked = 0;
+    std::uint64_t skipped = 0;
+    for (bool step = false; walk->GetKey() != kEndOfPostings; step = !step) {
+        walked += walk->GetPositions().GetCount();
+        walk->Advance();
+        if (step || walk->GetKey() == kEndOfPostings) {
+            skipped += skip->SkipTo(walk->GetKey());
+            Require(skip->GetKey() == walk->GetKey() &&
+                        skip->GetPositions().GetCount() == walk->GetPositions().GetCount(),
+                    "a step lands where the walk goes");
+        }
+    }
+    Require(skipped == walked, "a step passes the positions that the walk passes");
+}
+
 void Search(const RecentStatement& recent) {
     const TokenizedStatement tokens = Tokenize(recent.statement, recent.area);
     ListWords(recent.area, tokens.words);
+    for (const std::string& word : tokens.words)
+        StepThroughPostings(recent.area, word);
     const SearchResult result =
         CSearchQuery(kMaxHits).Run(tokens.tokenTexts, recent.GetParameters());
     Require(result.hits.size() == std::min(result.documentsFound, kMaxHits) &&

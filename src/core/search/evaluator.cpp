@@ -22,8 +22,18 @@ CEvaluator::CEvaluator(const QueryProgram& program, const SearchParameters& para
         word.indexed = word.cursor && !word.cursor->IsUnindexed();
         word.key = word.cursor ? word.cursor->GetKey() : kEndOfPostings;
     }
+    m_programNeed = PlanNeeds();
+    // Where any document of any word is a candidate, there is nothing to skip.
+    std::size_t needed = 0;
+    const auto present =
+        std::ranges::count_if(m_words, [](const Word& word) { return word.key != kEndOfPostings; });
+    m_skips = !NeedsAnyWord(m_programNeed, needed) || std::cmp_not_equal(needed, present);
 }
 
+// The next document is the first that any word is on, unless the program needs more of a document
+// than one of its words: then only those that have what it needs are evaluated, and the words are
+// stepped to it over the others. Every word still passes every one of its documents, to count its
+// occurrences.
 std::size_t CEvaluator::Evaluate(CMinMaxHeap& heap) {
     std::size_t matched = 0;
     while (true) {
@@ -36,6 +46,10 @@ std::size_t CEvaluator::Evaluate(CMinMaxHeap& heap) {
             }
             next = std::min(next, word.key);
         }
+        if (m_skips && next != kEndOfPostings) {
+            if (const DocumentKey candidate = FindCandidate(m_programNeed, next); candidate != next)
+                next = SkipAllTo(candidate);
+        }
         if (next == kEndOfPostings)
             return matched;
         m_document = next;
@@ -43,6 +57,97 @@ std::size_t CEvaluator::Evaluate(CMinMaxHeap& heap) {
             heap.Push({*score, GetKeyVolume(m_document), GetKeyDocument(m_document)});
             ++matched;
         }
+    }
+}
+
+DocumentKey CEvaluator::SkipAllTo(DocumentKey key) {
+    for (Word& word : m_words)
+        SkipTo(word, key);
+    return key;
+}
+
+std::size_t CEvaluator::PlanNeeds() {
+    // A word of a phrase may take two, and a short search should not pay for growing the list.
+    m_needs.reserve(2 * (m_program.postfix.size() + m_program.words.size()) + 1);
+    std::vector<std::size_t> operands;
+    operands.reserve(m_program.postfix.size());
+    for (const QueryStep& step : m_program.postfix) {
+        if (step.type == QueryTokenType::Word) {
+            const bool indexed = m_words[step.firstWord].IsIndexed();
+            operands.push_back(AddNeed({.kind = indexed ? Need::Kind::Word : Need::Kind::Unindexed,
+                                        .word = step.firstWord}));
+        } else if (step.type == QueryTokenType::Quote) {
+            operands.push_back(AddPhraseNeed(step));
+        } else {
+            const std::size_t b = operands.back();
+            operands.pop_back();
+            operands.back() = AddOperatorNeed(step.type, operands.back(), b);
+        }
+    }
+    return operands.empty() ? AddNeed({}) : operands.back();
+}
+
+// Counts the words of a need that is met by any of them.
+bool CEvaluator::NeedsAnyWord(std::size_t need, std::size_t& words) const {
+    const Need& found = m_needs[need];
+    if (found.kind == Need::Kind::Word) {
+        words += m_words[found.word].key != kEndOfPostings;
+        return true;
+    }
+    return found.kind == Need::Kind::Any && NeedsAnyWord(found.left, words) &&
+           NeedsAnyWord(found.right, words);
+}
+
+std::size_t CEvaluator::AddNeed(Need need) {
+    m_needs.push_back(need);
+    return m_needs.size() - 1;
+}
+
+// A phrase needs all its indexed words; of unindexed words alone it is an unindexed operand.
+std::size_t CEvaluator::AddPhraseNeed(const QueryStep& phrase) {
+    std::optional<std::size_t> need;
+    for (std::size_t i = phrase.firstWord; i < phrase.firstWord + phrase.wordCount; ++i) {
+        if (!m_words[i].IsIndexed())
+            continue;
+        const std::size_t word = AddNeed({.kind = Need::Kind::Word, .word = i});
+        need = need ? AddNeed({.kind = Need::Kind::All, .left = *need, .right = word}) : word;
+    }
+    if (!need)
+        return AddNeed(
+            {.kind = phrase.wordCount > 0 ? Need::Kind::Unindexed : Need::Kind::Nothing});
+    return *need;
+}
+
+// As the operators treat unindexed words and absent operands.
+std::size_t CEvaluator::AddOperatorNeed(QueryTokenType type, std::size_t a, std::size_t b) {
+    if (m_needs[b].kind == Need::Kind::Unindexed)
+        return a;
+    if (m_needs[a].kind == Need::Kind::Unindexed)
+        return type == QueryTokenType::Not ? AddNeed({}) : b;
+    if (type == QueryTokenType::Not)
+        return a;
+    const Need::Kind kind = type == QueryTokenType::And ? Need::Kind::All : Need::Kind::Any;
+    return AddNeed({.kind = kind, .left = a, .right = b});
+}
+
+// Whichever side of an All is behind is moved up to the other, until both are on one document.
+// A word that this takes past a document that is evaluated all the same, for another side of an
+// Any, lies under an All that has nothing there: that part of the program is absent there either
+// way, and the word's occurrences are counted as it passes.
+DocumentKey CEvaluator::FindCombinedCandidate(const Need& need, DocumentKey key) {
+    switch (need.kind) {
+        case Need::Kind::Any:
+            return std::min(FindCandidate(need.left, key), FindCandidate(need.right, key));
+        case Need::Kind::All:
+            while (key != kEndOfPostings) {
+                key = FindCandidate(need.left, key);
+                const DocumentKey right = FindCandidate(need.right, key);
+                if (right == key)
+                    return key;
+                key = right;
+            }
+            return key;
+        default: return kEndOfPostings;
     }
 }
 

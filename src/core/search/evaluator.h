@@ -58,6 +58,51 @@ private:
         [[nodiscard]] bool IsAbsent() const { return state == State::Absent; }
     };
 
+    // What a document must have for the program to match it, in terms of the words it must be
+    // on: the tree of the program's AND and OR. A NOT needs what its left operand needs, and the
+    // words that the operators pass over need nothing.
+    struct Need {
+        enum class Kind {
+            Nothing,    // no document matches
+            Unindexed,  // of an unindexed word, which matches nothing either
+            Word,
+            All,
+            Any,
+        };
+
+        Kind kind = Kind::Nothing;
+        std::size_t word = 0;
+        // Of All and Any: the places of the two needs in m_needs.
+        std::size_t left = 0;
+        std::size_t right = 0;
+    };
+
+    // Steps every word to its first document at or after the key, which it returns.
+    DocumentKey SkipAllTo(DocumentKey key);
+    // The place of the program's need.
+    std::size_t PlanNeeds();
+    std::size_t AddNeed(Need need);
+    std::size_t AddPhraseNeed(const QueryStep& phrase);
+    std::size_t AddOperatorNeed(QueryTokenType type, std::size_t a, std::size_t b);
+    bool NeedsAnyWord(std::size_t need, std::size_t& words) const;
+    // The first document at or after the key that has what the need asks for. Here, for it runs
+    // for nearly every document.
+    DocumentKey FindCandidate(std::size_t need, DocumentKey key) {
+        const Need& found = m_needs[need];
+        if (found.kind == Need::Kind::Word)
+            return SkipTo(m_words[found.word], key);
+        return FindCombinedCandidate(found, key);
+    }
+    DocumentKey FindCombinedCandidate(const Need& need, DocumentKey key);
+    // Moves the word to its first document at or after the key, counting those it leaves.
+    static DocumentKey SkipTo(Word& word, DocumentKey key) {
+        if (word.key < key) {
+            word.occurrences += word.cursor->SkipTo(key);
+            word.key = word.cursor->GetKey();
+        }
+        return word.key;
+    }
+
     // The score of the current document, if it matches.
     std::optional<int> RunProgram();
     void StartWord(Operand& operand, const Word& word) const;
@@ -81,6 +126,10 @@ private:
     const QueryProgram& m_program;
     SearchParameters m_parameters;
     std::vector<Word> m_words;
+    std::vector<Need> m_needs;
+    std::size_t m_programNeed = 0;
+    // Whether the program needs more of a document than any word on it.
+    bool m_skips = true;
     DocumentKey m_document = 0;
     std::vector<Operand> m_stack;
     Operand m_phraseWord;

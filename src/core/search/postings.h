@@ -40,10 +40,29 @@ public:
     [[nodiscard]] CWordsView GetPositions() const { return m_positions; }
 
     void Advance();
+    // Moves to the first document at or after the key, reading no more than the headers of the
+    // documents it passes. Returns the number of positions that the documents it leaves in the
+    // selected volumes have, the one it was on included; where it already is at or after the key,
+    // it stays.
+    std::uint64_t SkipTo(DocumentKey key);
 
 private:
+    // Where a run over the documents in memory stops.
+    enum class Stop {
+        Landed,     // on a document at or after the key
+        GroupDone,  // behind the group's last document
+        Unloaded,   // before a document that is not wholly in memory
+        Damaged,    // before a document that ends the list
+    };
+
     bool ReadGroup();
     bool ReadDocument();
+    // Over the group's documents that are wholly in memory, counting the positions of those in a
+    // selected volume.
+    Stop SkipLoaded(DocumentKey key, std::uint64_t& passed);
+    // Brings the next document into memory; false where the file ends before it does.
+    bool LoadDocument();
+    void End();
 
     CReadAhead m_window;
     std::uint64_t m_offset;  // of the next thing to read

@@ -49,6 +49,19 @@ public:
         return ReadLittleEndian<T>(Fetch(offset, sizeof(T)), 0);
     }
 
+    // What is in memory from the offset on, without reading; empty where nothing is. The view
+    // lives until the next call that reads.
+    [[nodiscard]] std::string_view GetLoaded(std::uint64_t offset) const {
+        if (offset < m_start || offset >= m_end)
+            return {};
+        return {m_buffer.data() + (offset - m_start), m_end - offset};
+    }
+
+    // Whether the file has the bytes, which are read unless they are in memory already.
+    [[nodiscard]] bool Holds(std::uint64_t offset, std::size_t size) {
+        return (offset >= m_start && offset + size <= m_end) || Load(offset, size).size() == size;
+    }
+
 private:
     std::string_view Load(std::uint64_t offset, std::size_t size);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "core/base/errors.h"
 #include "search_fixture.h"
@@ -208,6 +209,37 @@ TEST_F(SearchQuery, CountsBeyondSixteenBits) {
     OpenDocuments(std::move(entries));
     EXPECT_EQ(Search("common").documentsFound, 66'001);
     EXPECT_EQ(Hits("(last or first) and common"), "16:1:3 16:66001:80001");
+}
+
+// Only the documents that a statement may match are evaluated; a word still counts the
+// occurrences of those it passes, but not of a volume that is not selected.
+TEST_F(SearchQuery, CountsTheDocumentsThatItStepsOver) {
+    const auto makeDocuments = [](int count, std::set<int> rare, const char* both) {
+        std::vector<Entry> documents;
+        for (int i = 1; i <= count; ++i)
+            documents.push_back(Document("", rare.contains(i) ? both : "common"));
+        return documents;
+    };
+    std::vector<Entry> first = makeDocuments(40, {3, 13, 33}, "rare common common");
+    first[6].body = "rare";
+    OpenDataSet({.volumes = {{.number = 16, .entries = std::move(first)},
+                             {.number = 17, .entries = makeDocuments(9, {2, 9}, "rare")},
+                             {.number = 18, .entries = makeDocuments(10, {5}, "common rare")}},
+                 .stopWords = {"the"}});
+    FindVolume(17)->Deselect();
+    const std::tuple<const char*, const char*, const char*> kCases[] = {
+        {"rare and common", "16:3:2 16:13:2 16:33:2 18:5:2", "@5~rare @52~~common 4"},
+        {"common and rare", "16:3:3 16:13:3 16:33:3 18:5:2", "@52~common @5~~rare 4"},
+        {"rare not common", "16:7:2", "@5~rare @52~~common 1"},
+        {"\"rare common\"", "16:3:3 16:13:3 16:33:3", "@5~rare @52~~common 3"},
+        {"rare and common|3|0|1", "16:3:2 16:13:2 16:33:2 18:5:2", "@5~rare @52~~common 4"},
+        {"(nowhere or rare) and (common or the)", "16:3:2 16:13:2 16:33:2 18:5:2",
+         "0~nowhere @5~rare @52~common ???~~the 4"},
+    };
+    for (const auto& [record, hits, rows] : kCases) {
+        EXPECT_EQ(Hits(record), hits) << record;
+        EXPECT_EQ(Join(Search(record).rows), rows + "~document(s) found"s) << record;
+    }
 }
 
 TEST_F(SearchQuery, FindsNoUnitsInADocumentWithoutBoundaries) {
