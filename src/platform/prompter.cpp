@@ -17,7 +17,7 @@ public:
         return yesNo ? Answer::No : Answer::Cancel;
     }
 
-    std::optional<std::string> AskDataLocation() override {
+    std::optional<std::string> AskDataLocation(std::string_view /*retyped*/) override {
         Tell("Data files not found!");
         return std::nullopt;
     }

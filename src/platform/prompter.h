@@ -19,8 +19,10 @@ public:
     // `text` is ANSI.
     virtual Answer Ask(std::string_view text, Buttons buttons) = 0;
 
-    // The location as typed, a host path; nullopt when the user gives up.
-    virtual std::optional<std::string> AskDataLocation() = 0;
+    // The location as typed, a host path; nullopt when the user gives up. `retyped` is the answer
+    // to the last question, which held no data: it is offered again for correction, where an
+    // empty one leaves the program to propose a location.
+    virtual std::optional<std::string> AskDataLocation(std::string_view retyped) = 0;
 
     void Tell(std::string_view text) { Ask(text, Buttons::Ok); }
 

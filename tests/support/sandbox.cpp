@@ -42,7 +42,8 @@ Answer CRecordingPrompter::Ask(std::string_view text, Buttons buttons) {
     return answer;
 }
 
-std::optional<std::string> CRecordingPrompter::AskDataLocation() {
+std::optional<std::string> CRecordingPrompter::AskDataLocation(std::string_view offered) {
+    retyped.emplace_back(offered);
     if (locations.empty())
         return std::nullopt;
     std::string location = locations.front();

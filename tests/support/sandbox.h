@@ -20,7 +20,7 @@ struct ProgramEnded {};
 // Records what the user is told and gives the answers queued for it; beyond them, Cancel.
 struct CRecordingPrompter : Prompter {
     Answer Ask(std::string_view text, Buttons buttons) override;
-    std::optional<std::string> AskDataLocation() override;
+    std::optional<std::string> AskDataLocation(std::string_view retyped) override;
 
     // The messages since the last call.
     std::vector<std::string> TakeMessages() { return std::exchange(messages, {}); }
@@ -28,6 +28,8 @@ struct CRecordingPrompter : Prompter {
     std::vector<std::string> messages;
     std::deque<Answer> answers;
     std::deque<std::string> locations;
+    // What each question about the location offered again.
+    std::vector<std::string> retyped;
 };
 
 struct CSettableClock : Clock {

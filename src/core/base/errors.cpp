@@ -42,10 +42,12 @@ std::string ComposeMessage(ErrorCode code, const std::string& text) {
 }
 
 void AskForDriveUntilFound(std::string path) {
+    std::string retyped;
     while (!ResolvePath(path)) {
-        const std::optional<std::string> location = GetPrompter().AskDataLocation();
+        const std::optional<std::string> location = GetPrompter().AskDataLocation(retyped);
         if (!location)
             FatalExit();
+        retyped = *location;
         if (!location->empty() && !path.empty())
             path.front() = ToUpper(location->front());
     }

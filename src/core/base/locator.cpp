@@ -34,11 +34,12 @@ std::optional<std::string> ProbeDataFile(std::string_view name) {
 }
 
 std::string LocateDataFile(std::string_view name) {
+    std::string retyped;
     for (int request = 0; request < kMaxLocationRequests; ++request) {
         if (std::optional<std::string> path = ProbeDataFile(name))
             return *std::move(path);
 
-        const std::optional<std::string> typed = GetPrompter().AskDataLocation();
+        const std::optional<std::string> typed = GetPrompter().AskDataLocation(retyped);
         if (!typed)
             EndForWantOfData();
         std::string location = NormalizeDataLocation(*typed);
@@ -46,22 +47,26 @@ std::string LocateDataFile(std::string_view name) {
             WriteDataLocation(std::move(location));
             return *std::move(path);
         }
+        retyped = *typed;
     }
     FatalExit("File '" + PathToAnsi(name) + "' not found!");
 }
 
 void LocateDataSet() {
+    std::string retyped;
     while (!ProbeDataFile(kVolumeListFile)) {
-        const std::optional<std::string> typed = GetPrompter().AskDataLocation();
+        const std::optional<std::string> typed = GetPrompter().AskDataLocation(retyped);
         if (!typed)
             EndForWantOfData();
         std::string location = NormalizeDataLocation(*typed);
-        if (location.empty())
+        if (location.empty()) {
             GetPrompter().Tell("Type the folder that holds the data files, or choose Cancel.");
-        else if (HoldsDataSet(location))
+        } else if (HoldsDataSet(location)) {
             WriteDataLocation(std::move(location));
-        else
+        } else {
             GetPrompter().TellUtf8("There are no data files in \"" + location + "\".");
+            retyped = *typed;
+        }
     }
 }
 

@@ -14,10 +14,11 @@ std::string ExpandHomeFolder(const QString& typed) {
     return location.toStdString();
 }
 
-CDataNotFoundDlg::CDataNotFoundDlg(QWidget* parent)
+CDataNotFoundDlg::CDataNotFoundDlg(std::string_view retyped, QWidget* parent)
     : CDialog("Data files not found!", parent),
-      m_location(
-          Add<QLineEdit>(kLocationEdit, QString::fromStdString(ProposeDataLocation(kMediaRoots)))) {
+      m_location(Add<QLineEdit>(
+          kLocationEdit, QString::fromStdString(retyped.empty() ? ProposeDataLocation(kMediaRoots)
+                                                                : std::string(retyped)))) {
     m_location->selectAll();
     m_location->setFocus();
     QLabel* prompt = AddLabel(

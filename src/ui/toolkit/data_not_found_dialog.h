@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ui/toolkit/dialog.h"
 
@@ -18,7 +19,8 @@ class CDataNotFoundDlg : public CDialog {
 public:
     static constexpr int kLocationEdit = 121;
 
-    explicit CDataNotFoundDlg(QWidget* parent = nullptr);
+    // Offers `retyped`, a host path, or where it is empty the location that the program proposes.
+    explicit CDataNotFoundDlg(std::string_view retyped = {}, QWidget* parent = nullptr);
 
     // As typed, a host path, with "~" expanded.
     [[nodiscard]] std::string GetLocation() const;

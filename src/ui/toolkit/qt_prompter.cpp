@@ -53,8 +53,8 @@ Answer CQtPrompter::Ask(std::string_view text, Buttons buttons) {
     return ShowMessageBox(ToQString(text), buttons);
 }
 
-std::optional<std::string> CQtPrompter::AskDataLocation() {
-    CDataNotFoundDlg dialog(GetDialogOwner());
+std::optional<std::string> CQtPrompter::AskDataLocation(std::string_view retyped) {
+    CDataNotFoundDlg dialog(retyped, GetDialogOwner());
     if (dialog.DoModal() != IDOK)
         return std::nullopt;
     return dialog.GetLocation();

@@ -9,7 +9,7 @@ namespace vexo {
 class CQtPrompter final : public Prompter {
 public:
     Answer Ask(std::string_view text, Buttons buttons) override;
-    std::optional<std::string> AskDataLocation() override;
+    std::optional<std::string> AskDataLocation(std::string_view retyped) override;
     void TellUtf8(std::string_view text) override;
 };
 

@@ -27,6 +27,7 @@ TEST_F(Errors, TheDriveIsAskedForUntilThePathExists) {
     m_prompter.locations = {"", "f:", "e:"};
     ReportErrorCode(ERR_ASK_DATA_LOCATION, "D:\\1.chk");
     EXPECT_TRUE(m_prompter.locations.empty());
+    EXPECT_THAT(m_prompter.retyped, testing::ElementsAre("", "", "f:"));
     EXPECT_THROW(ReportErrorCode(ERR_ASK_DATA_LOCATION, "D:\\1.chk"), ProgramEnded);
 }
 

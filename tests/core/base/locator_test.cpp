@@ -1,5 +1,7 @@
 #include "core/base/locator.h"
 
+#include <utility>
+
 #include "core/base/settings.h"
 #include "support/sandbox.h"
 
@@ -26,6 +28,8 @@ TEST_F(Locator, StoresOnlyALocationThatHoldsTheFile) {
     m_prompter.locations = {"nowhere", "Disc/ "};
     EXPECT_EQ(LocateDataFile("cmb.dcr"), "Disc/cmb.dcr");
     EXPECT_EQ(ReadDataLocation(), "Disc");
+    // A location without the file is offered again, to be corrected.
+    EXPECT_THAT(std::exchange(m_prompter.retyped, {}), ElementsAre("", "nowhere"));
 
     m_prompter.locations = {"one", "two", "three"};
     EXPECT_THROW((void)LocateDataFile("cmb.dcn"), ProgramEnded);

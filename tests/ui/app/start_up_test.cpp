@@ -75,8 +75,8 @@ TEST_F(StartUp, ASecondCopySaysSoAndLeavesTheFilesAlone) {
 
 // Asks for the data location with the real dialog, and records the messages.
 struct CLocationDialogPrompter : CRecordingPrompter {
-    std::optional<std::string> AskDataLocation() override {
-        return CQtPrompter().AskDataLocation();
+    std::optional<std::string> AskDataLocation(std::string_view retyped) override {
+        return CQtPrompter().AskDataLocation(retyped);
     }
 };
 
@@ -89,12 +89,14 @@ protected:
     ~NoData() override { SetPrompter(&m_prompter); }
 
     // Types into the data-location dialog, which must have its location field focused, in the
-    // place of what it proposes, then presses the key.
-    void AnswerWith(const QString& typed, Qt::Key key) {
+    // place of what it offers, then presses the key. It offers `retyped`, where the last answer
+    // held no data, and otherwise what the program proposes.
+    void AnswerWith(const QString& typed, Qt::Key key, const std::string& retyped = {}) {
         OnNextDialog([=](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Data files not found!");
             auto& location = Control<QLineEdit>(dialog, CDataNotFoundDlg::kLocationEdit);
-            EXPECT_EQ(location.text().toStdString(), ProposeDataLocation(kMediaRoots));
+            EXPECT_EQ(location.text().toStdString(),
+                      retyped.empty() ? ProposeDataLocation(kMediaRoots) : retyped);
             ASSERT_EQ(dialog.focusWidget(), &location);
             QTest::keyClick(&location, Qt::Key_Delete);  // the proposal, which is selected
             QTest::keyClicks(&location, typed);
@@ -131,8 +133,9 @@ TEST_F(NoData, AStartWithoutDataAsksWhereItIsAndEndsOnCancelWithTheWayToIt) {
 
         lose();
         AnswerWith("~/nowhere", Qt::Key_Return);
-        AnswerWith("", Qt::Key_Return);
-        AnswerWith("~/disc", Qt::Key_Return);
+        // What was typed comes back to be corrected, and an empty answer does not take it away.
+        AnswerWith("", Qt::Key_Return, m_home + "/nowhere");
+        AnswerWith("~/disc", Qt::Key_Return, m_home + "/nowhere");
         Start();
         EXPECT_THAT(m_dialogs.TakeMessages(),
                     ElementsAre("There are no data files in \"" + m_home + "/nowhere\".",

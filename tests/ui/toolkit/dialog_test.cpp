@@ -46,8 +46,8 @@ TEST_F(Dialog, AsksForTheDataLocationInTheMiddleOfTheScreen) {
         Click(dialog, IDOK);
     });
     OnNextDialog(PressEscape);
-    EXPECT_EQ(CQtPrompter().AskDataLocation(), "/media/\u03A9 Disc");
-    EXPECT_EQ(CQtPrompter().AskDataLocation(), std::nullopt);
+    EXPECT_EQ(CQtPrompter().AskDataLocation({}), "/media/\u03A9 Disc");
+    EXPECT_EQ(CQtPrompter().AskDataLocation({}), std::nullopt);
 }
 
 TEST_F(Dialog, MessageBoxesGiveTheAnswerOfTheKey) {
