@@ -41,7 +41,12 @@ public:
 private:
     void AddPhraseToken(QueryTokenType type, std::string_view text);
     void AddOperator(QueryTokenType type);
-    void AddWord(std::string_view text);
+    // `ifFull` tells why the word is dropped when the table has no room for it.
+    void AddWord(std::string_view text, DroppedWords ifFull);
+    // A typed word finds no room because of the words typed, unless a wildcard took more than one.
+    [[nodiscard]] DroppedWords GetTypedCause() const {
+        return m_expanded ? DroppedWords::Matched : DroppedWords::Typed;
+    }
     void AddWildcard(std::string_view pattern);
     void OpenGroup();
     void CloseGroup();
@@ -62,7 +67,8 @@ private:
     bool m_bInPhrase = false;
     int m_nParenDepth = 0;
     unsigned m_nextReach = 1;
-    bool m_droppedWords = false;
+    DroppedWords m_droppedWords = DroppedWords::None;
+    bool m_expanded = false;
     StrayNot m_strayNot = StrayNot::None;
 };
 
@@ -82,7 +88,7 @@ void CQueryParser::AddToken(QueryTokenType type, std::string_view text) {
         else if (text.find('*') != std::string_view::npos)
             AddWildcard(text);
         else
-            AddWord(text);
+            AddWord(text, GetTypedCause());
     }
 }
 
@@ -90,7 +96,7 @@ void CQueryParser::AddPhraseToken(QueryTokenType type, std::string_view text) {
     if (IsOperator(type)) {
         ++m_nextReach;
     } else if (type == Word) {
-        AddWord(text);
+        AddWord(text, GetTypedCause());
     } else if (type == Quote) {
         Store(Quote);
         m_bInPhrase = false;
@@ -108,27 +114,29 @@ void CQueryParser::AddOperator(QueryTokenType type) {
     InsertOperator(type);
 }
 
-void CQueryParser::AddWord(std::string_view text) {
+void CQueryParser::AddWord(std::string_view text, DroppedWords ifFull) {
     if (m_tokens.size() < kMaxTokensBeforeWord)
         m_tokens.push_back({Word, std::string(text), std::exchange(m_nextReach, 1)});
-    else
-        m_droppedWords = true;
+    else if (m_droppedWords == DroppedWords::None)
+        m_droppedWords = ifFull;
 }
 
 void CQueryParser::AddWildcard(std::string_view pattern) {
     const WildcardExpansion expansion = ExpandWildcard(m_area, pattern);
     // As a word, a pattern that matches nothing occurs nowhere and has a row that says so.
     if (expansion.entries.empty() || m_tokens.size() >= kMaxTokensBeforeWord) {
-        AddWord(pattern);
+        AddWord(pattern, GetTypedCause());
         return;
     }
+    m_expanded = m_expanded || expansion.entries.size() > 1;
     OpenGroup();
     for (const std::string& entry : expansion.entries) {
         InsertOperator(Or);
-        AddWord(entry);
+        AddWord(entry, DroppedWords::Matched);
     }
     CloseGroup();
-    m_droppedWords = m_droppedWords || !expansion.complete;
+    if (!expansion.complete && m_droppedWords == DroppedWords::None)
+        m_droppedWords = DroppedWords::Matched;
 }
 
 void CQueryParser::OpenGroup() {
@@ -217,8 +225,11 @@ QueryProgram ParseQuery(std::span<const std::string> tokenTexts, SearchArea area
     for (const std::string& text : tokenTexts.first(used))
         parser.AddToken(ClassifyToken(text), text);
     QueryProgram program = parser.ConvertToPostfix();
-    for (const std::string& text : tokenTexts.subspan(used))
-        program.droppedWords = program.droppedWords || ClassifyToken(text) == Word;
+    const bool typedTooMany =
+        std::ranges::any_of(tokenTexts.subspan(used),
+                            [](const std::string& text) { return ClassifyToken(text) == Word; });
+    if (typedTooMany && program.droppedWords == DroppedWords::None)
+        program.droppedWords = DroppedWords::Typed;
     return program;
 }
 

@@ -30,13 +30,17 @@ struct QueryStep {
 // a group, right after OR, or right after another NOT.
 enum class StrayNot { None, AtStart, AfterOr, AfterNot };
 
+// Why the limits on tokens cost a statement words: it was typed with too many, or its wildcards
+// stood for too many.
+enum class DroppedWords { None, Typed, Matched };
+
 struct QueryProgram {
     // In the statement's order, with wildcards expanded.
     std::vector<QueryToken> words;
     // Empty, or a whole expression: every operator finds two operands, and one result is left.
     std::vector<QueryStep> postfix;
-    // Whether the limits on tokens have cost the statement any words.
-    bool droppedWords = false;
+    // Whether the limits on tokens have cost the statement any words, and why.
+    DroppedWords droppedWords = DroppedWords::None;
     // The first NOT with nothing before it to exclude from. Without it the statement would find
     // what the user excluded, so such a program is not to be run.
     StrayNot strayNot = StrayNot::None;

@@ -1,7 +1,5 @@
 #include "core/search/search_query.h"
 
-#include <algorithm>
-
 #include "core/search/evaluator.h"
 #include "core/search/query_parser.h"
 #include "core/volume/catalog.h"
@@ -29,18 +27,21 @@ std::vector<std::string> MakeRows(const QueryProgram& program, const CEvaluator&
     return rows;
 }
 
-Refusal GetRefusal(const QueryProgram& program, std::span<const std::string> tokenTexts) {
+Refusal GetRefusal(const QueryProgram& program, SearchArea area) {
     switch (program.strayNot) {
         case StrayNot::AtStart: return Refusal::NotAtStart;
         case StrayNot::AfterOr: return Refusal::NotAfterOr;
         case StrayNot::AfterNot: return Refusal::NotAfterNot;
         case StrayNot::None: break;
     }
-    if (!program.droppedWords)
-        return Refusal::None;
-    const bool hasWildcard = std::ranges::any_of(
-        tokenTexts, [](const std::string& text) { return text.find('*') != std::string::npos; });
-    return hasWildcard ? Refusal::TooManyMatches : Refusal::TooManyWords;
+    // Every name stands for the names that it begins, and its sentence asks for fewer of them.
+    const bool byName = area == SearchArea::Authors;
+    switch (program.droppedWords) {
+        case DroppedWords::Typed: return byName ? Refusal::TooManyMatches : Refusal::TooManyWords;
+        case DroppedWords::Matched: return Refusal::TooManyMatches;
+        case DroppedWords::None: break;
+    }
+    return Refusal::None;
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ SearchResult CSearchQuery::Run(std::span<const std::string> tokenTexts,
         return {};
     const QueryProgram program =
         ParseQuery(tokenTexts, parameters.area, parameters.defaultOperator);
-    if (const Refusal refusal = GetRefusal(program, tokenTexts); refusal != Refusal::None)
+    if (const Refusal refusal = GetRefusal(program, parameters.area); refusal != Refusal::None)
         return {.refusal = refusal};
     if (parameters.area == SearchArea::Authors)
         parameters.within = SearchWithin::Document;

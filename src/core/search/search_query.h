@@ -20,7 +20,7 @@ constexpr std::size_t kMaxSearchHits = 4000;
 enum class Refusal {
     None,
     TooManyWords,    // as typed
-    TooManyMatches,  // with the words that its wildcards stand for
+    TooManyMatches,  // with the words that its wildcards stand for; of the Authors area, either
     NotAtStart,      // of the statement or of a group
     NotAfterOr,
     NotAfterNot,

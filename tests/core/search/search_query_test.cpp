@@ -130,6 +130,7 @@ TEST_F(SearchQuery, RefusesAStatementThatTheLimitsWouldCut) {
         {'"' + Repeat("ca ", 19), 19, None},
         {'"' + Repeat("ca ", 21), 0, TooManyWords},
         {"ca" + Repeat(")", 30) + "cb", 0, TooManyWords},
+        {Repeat("ca ", 10) + "cb*", 0, TooManyWords},  // a wildcard that takes one word
         {"c* and failure", 0, TooManyMatches},
         {"l*", 0, TooManyMatches},
     };
