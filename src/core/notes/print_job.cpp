@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/base/settings.h"
+#include "core/notes/file_name.h"
 #include "core/text/plain_text.h"
 #include "core/text/text_layout.h"
 #include "core/text/text_pane.h"
@@ -69,34 +70,14 @@ void PrintPageNumber(Canvas& canvas, const Rect& area, int number) {
                   {}, area);
 }
 
-// The first line of the text that shows anything, as a file's name may hold it.
-std::string MakeFileTitle(std::string_view text) {
-    constexpr std::size_t kMostCharacters = 80;  // well within a file name, in any encoding
-    const std::string plain = MarkupToPlainText(text);
-    std::string title;
-    for (const char c : plain) {
-        if (c == '\n' && !title.empty())
-            break;
-        const bool blank = static_cast<unsigned char>(c) < ' ' || c == ' ';
-        if (blank && (title.empty() || title.back() == ' '))
-            continue;
-        title += blank ? ' ' : c == '/' ? '-' : c;
-        if (title.size() == kMostCharacters)
-            break;
-    }
-    while (title.ends_with(' '))
-        title.pop_back();
-    return title;
-}
-
 // The title of the list's only document, or nothing.
 std::string MakeFileTitle(const CSaveList& list) {
     if (list.size() != 1)
         return "";
     if (!list[0].title.empty())
-        return MakeFileTitle(list[0].title);
+        return ProposeFileName(list[0].title);
     const CVolume* volume = FindVolume(list[0].volume);
-    return volume ? MakeFileTitle(volume->GetTitle(list[0].item)) : "";
+    return volume ? ProposeFileName(volume->GetTitle(list[0].item)) : "";
 }
 
 }  // namespace
@@ -105,7 +86,7 @@ CPrintJob::CPrintJob(const CSaveList& list)
     : m_documentCount(list.size()), m_fileTitle(MakeFileTitle(list)), m_reader(list) {}
 
 CPrintJob::CPrintJob(std::string text)
-    : m_fileTitle(MakeFileTitle(text)), m_pPrintText(std::move(text)) {}
+    : m_fileTitle(ProposeFileName(text)), m_pPrintText(std::move(text)) {}
 
 std::string CPrintJob::GetFileTitle() const {
     return m_fileTitle.empty() ? GetTitle() : m_fileTitle;

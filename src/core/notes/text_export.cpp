@@ -1,9 +1,8 @@
 #include "core/notes/text_export.h"
 
-#include <algorithm>
-
 #include "core/base/errors.h"
 #include "core/notes/document_parts.h"
+#include "core/notes/file_name.h"
 #include "core/text/plain_text.h"
 #include "core/volume/catalog.h"
 #include "platform/code_page.h"
@@ -12,12 +11,6 @@
 
 namespace vexo {
 namespace {
-
-// Enough to tell one file from another, well short of what a file system allows.
-constexpr std::size_t kMaxFileNameLength = 80;
-// Separators, the wildcards that the file dialog takes for a pattern, and what other systems
-// refuse in a name, for files that travel.
-constexpr std::string_view kUnsuitableInNames = "/\\:*?\"<>|[]";
 
 // Each part is converted by itself, so that a style it leaves open ends with it.
 void WriteItemText(const DocumentParts& parts, CReplacementFile& file) {
@@ -37,26 +30,6 @@ bool WriteList(const CSaveList& list, CReplacementFile& file) {
         WriteItemText(*parts, file);
     }
     return file.Commit();
-}
-
-bool IsUnsuitableInName(char c) {
-    return static_cast<unsigned char>(c) < ' ' || kUnsuitableInNames.find(c) != std::string::npos;
-}
-
-// Runs of blanks become one, and none is left at either end; nor a leading dot, which would hide
-// the file.
-std::string TidyName(std::string_view name) {
-    std::string tidy;
-    for (const char c : name) {
-        if (c != ' ' || (!tidy.empty() && tidy.back() != ' '))
-            tidy += c;
-    }
-    const std::size_t start = tidy.find_first_not_of(". ");
-    tidy.erase(0, std::min(start, tidy.size()));
-    tidy.resize(std::min(tidy.size(), kMaxFileNameLength));
-    while (!tidy.empty() && tidy.back() == ' ')
-        tidy.pop_back();
-    return tidy;
 }
 
 }  // namespace
@@ -80,11 +53,7 @@ bool SaveListToFile(const CSaveList& list, const TextFilePrompt& promptTextFile)
 
 std::string ProposeTextFileName(const CSaveList& list) {
     const CVolume* volume = list.empty() ? nullptr : FindVolume(list[0].volume);
-    if (!volume)
-        return {};
-    std::string title = MarkupToPlainText(volume->GetTitle(list[0].item));
-    std::ranges::replace_if(title, IsUnsuitableInName, ' ');
-    return TidyName(title);
+    return volume ? ProposeFileName(volume->GetTitle(list[0].item)) : std::string();
 }
 
 std::string ToHostText(std::string_view ansi) {

@@ -16,9 +16,8 @@ using TextFilePrompt = std::function<std::optional<std::string>()>;
 // that had that name is as it was.
 [[nodiscard]] bool SaveListToFile(const CSaveList& list, const TextFilePrompt& promptTextFile);
 
-// The name to offer for the file, without its extension: the plain title of the first document,
-// with blanks for what a file name or the file dialog's patterns cannot hold. ANSI; empty when the
-// title leaves nothing.
+// The name to offer for the file, without its extension, from the title of the first document as
+// ProposeFileName makes it.
 [[nodiscard]] std::string ProposeTextFileName(const CSaveList& list);
 
 // ANSI text with CR LF line ends as the host's text.

@@ -83,7 +83,7 @@ TEST_F(Output, TheNameOfferedIsTheFirstTitleWithoutWhatANameCannotHold) {
     EXPECT_EQ(ProposeTextFileName(m_list), "");
     m_list.Add({17, 1});
     m_list.Add({17, 0});
-    EXPECT_EQ(ProposeTextFileName(m_list), "Dose day 5 mg \x93x\x94");
+    EXPECT_EQ(ProposeTextFileName(m_list), "Dose-day 5 mg \x93x\x94");
 }
 
 TEST_F(Output, AFailedExportIsReportedAndLeavesTheOldFile) {
@@ -164,7 +164,9 @@ TEST_F(Output, AReadyMadeTextLosesNothingAtTheMarginAndWastesNoSheet) {
     EXPECT_EQ(CPrintJob("\r\n \x1C\x07 Results: a/b \x1C\x02"
                         "2.5 mg\r\nsecond line")
                   .GetFileTitle(),
-              "Results: a-b 2.5 mg");
+              "Results a-b 2.5 mg");
+    // A name that begins with a dot would hide the file.
+    EXPECT_EQ(CPrintJob(". \x1C\x02.5 mg").GetFileTitle(), "5 mg");
     EXPECT_FALSE(CPrintJob(NumberedLines(0, 21)).Print(m_printer, kPage, [] { return false; }));
 }
 
