@@ -94,14 +94,15 @@ InteractionToolState CInteractionToolDlg::GetState() const {
 }
 
 // A patient who is no longer there leaves patient mode asking for one, as it does with nobody to
-// return to.
+// return to, and so does patient mode left without a patient, whose other pages are disabled.
 void CInteractionToolDlg::RestoreState(const InteractionToolState& state) {
     SetCheckOptions(state.options);
     m_savedPatient = state.savedPatient;
     (state.patientMode ? m_patientMode : m_generalMode)->setChecked(true);
     ShowPatients(state.patientMode ? state.patient : PatientKey{});
     ShowProfile();
-    const bool patientGone = GetSelectedPatient() != state.patient;
+    const bool patientGone = GetSelectedPatient() != state.patient ||
+                             (state.patientMode && GetSelectedPatient().IsGeneral());
     const InteractionToolPage page = patientGone ? InteractionToolPage::Profiles : state.page;
     m_pages->setCurrentIndex(static_cast<int>(page));
     if (state.finding)

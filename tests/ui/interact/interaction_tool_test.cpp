@@ -612,6 +612,11 @@ TEST_F(InteractionTool, ReopenedItShowsWhatItShowedWhenItClosed) {
     EXPECT_TRUE(Get(Tool::kProfilesPage).isVisible());
     EXPECT_FALSE(Get(kDrugs.entry).isEnabled());
     EXPECT_THAT(m_prompter.messages, IsEmpty());
+
+    // So does patient mode left on a page that has nobody to show.
+    state = {.patientMode = true, .page = InteractionToolPage::Drugs};
+    Open(state);
+    EXPECT_TRUE(Get(Tool::kProfilesPage).isVisible());
 }
 
 TEST_F(InteractionTool, TheProfileDialogStaysOpenUntilItsTextsFit) {
