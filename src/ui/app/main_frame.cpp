@@ -76,8 +76,9 @@ std::string DescribeTried(const std::vector<std::string>& tried) {
 void RunNotepad() {
     std::vector<std::string> tried;
     for (const char* variable : kEditorVariables) {
-        const char* value = std::getenv(variable);
-        const std::vector<std::string> command = SplitCommand(value ? value : "");
+        const char* set = std::getenv(variable);
+        const std::string_view value = set ? set : "";
+        const std::vector<std::string> command = SplitCommand(value);
         if (!command.empty() && StartProgram(command))
             return;
         tried.push_back("$" + std::string(variable) +

@@ -31,7 +31,7 @@ std::string Shorten(const std::string& text, std::size_t length) {
 
 // Empty for the general record. The ID code tells apart two patients of the same name.
 std::string GetOwnerText(const PatientKey& patient) {
-    const std::string name = Shorten(patient.name, kMaxCaptionName);
+    std::string name = Shorten(patient.name, kMaxCaptionName);
     if (patient.id.empty())
         return name;
     const std::string id = "ID " + Shorten(patient.id, kMaxCaptionId);
