@@ -95,8 +95,12 @@ std::optional<std::string> ReadPreference(std::string_view key) {
     return ReadIniString(g_strUserIni, kPreferencesSection, key);
 }
 
-void WritePreferences(std::initializer_list<IniSetting> settings) {
+void WritePreferences(std::span<const IniSetting> settings) {
     WriteOrTell(g_strUserIni, kPreferencesSection, settings);
+}
+
+void WritePreferences(std::initializer_list<IniSetting> settings) {
+    WritePreferences(std::span(settings.begin(), settings.size()));
 }
 
 std::string ReadDataLocation() {

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,7 @@ constexpr std::string_view kSkipTitlesKey = "skiptitles";
 
 // Keys of [PREFERENCES] in the user ini file. A write that fails is shown to the user.
 [[nodiscard]] std::optional<std::string> ReadPreference(std::string_view key);
+void WritePreferences(std::span<const IniSetting> settings);
 void WritePreferences(std::initializer_list<IniSetting> settings);
 
 // [DATA] datapath in the main ini file; where it is not set, what ProposeDataLocation gave the

@@ -165,13 +165,15 @@ void CMainFrame::RestorePlacement() {
 // A window that is minimised or maximised keeps the placement that it had before, to which it
 // returns; one maximised opens so again.
 void CMainFrame::StorePreferences() const {
+    std::vector<IniSetting> settings{
+        {kMaximizedKey, (windowState() & Qt::WindowMaximized) ? "1" : "0"}};
     if (!isMinimized() && !isMaximized() && !isFullScreen()) {
-        WritePreferences({{kLeftKey, std::to_string(x())},
-                          {kTopKey, std::to_string(y())},
-                          {kWidthKey, std::to_string(width())},
-                          {kHeightKey, std::to_string(height())}});
+        settings.insert(settings.end(), {{kLeftKey, std::to_string(x())},
+                                         {kTopKey, std::to_string(y())},
+                                         {kWidthKey, std::to_string(width())},
+                                         {kHeightKey, std::to_string(height())}});
     }
-    WritePreferences({{kMaximizedKey, (windowState() & Qt::WindowMaximized) ? "1" : "0"}});
+    WritePreferences(settings);
     m_view->StorePreferences();
 }
 
