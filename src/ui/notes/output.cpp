@@ -37,19 +37,19 @@ QString GetInitialFolder() {
     return suits(documents) ? documents : QDir::homePath();
 }
 
-// Proposes the name given, or "*.txt" where there is none. A name with a wildcard, that one or
-// another that is typed, is no file: it chooses the files that are listed, in the folder that it
+// Proposes the file name given. A name with a wildcard, that one or another that is typed, is no
+// file: it chooses the files that are listed, in the folder that it
 // names, if any. This is Qt's own dialog under every desktop, since a desktop's dialog would
 // neither pass such a name here nor stay open.
 class CTextFileDialog : public QFileDialog {
 public:
-    explicit CTextFileDialog(const QString& proposedName)
+    explicit CTextFileDialog(const QString& fileName)
         : QFileDialog(GetDialogOwner(), "Save As", GetInitialFolder(),
                       "Text Files (*.txt);;All Files (*)") {
         setOption(DontUseNativeDialog);
         setAcceptMode(AcceptSave);
         setDefaultSuffix("txt");
-        selectFile((proposedName.isEmpty() ? "*" : proposedName) + ".txt");
+        selectFile(fileName);
     }
 
     void accept() override {
@@ -93,14 +93,12 @@ private:
     }
 };
 
-std::optional<std::string> PromptTextFile(const QString& proposedName) {
+std::optional<QString> PromptTextFile(const QString& fileName) {
     const CNormalCursor cursor;
-    CTextFileDialog dialog(proposedName);
+    CTextFileDialog dialog(fileName);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QString path = dialog.selectedFiles().value(0);
-    g_lastExportFolder = QFileInfo(path).absolutePath();
-    return path.toStdString();
+    return dialog.selectedFiles().value(0);
 }
 
 bool Print(CPrintJob job) {
@@ -111,8 +109,20 @@ bool Print(CPrintJob job) {
 
 bool SaveDocuments(const CSaveList& list) {
     const CWaitCursor cursor;
-    const QString proposedName = ToQString(ProposeTextFileName(list));
-    return SaveListToFile(list, [&] { return PromptTextFile(proposedName); });
+    const QString proposed = ToQString(ProposeTextFileName(list));
+    QString fileName = (proposed.isEmpty() ? "*" : proposed) + ".txt";
+    std::optional<QString> chosen;
+    const bool saved = SaveListToFile(list, [&]() -> std::optional<std::string> {
+        // A name that could not be written is offered again, to be corrected, where the last
+        // export went: the folder that refused it may be no place to look in.
+        if (chosen)
+            fileName = QFileInfo(*chosen).fileName();
+        chosen = PromptTextFile(fileName);
+        return chosen ? std::optional(chosen->toStdString()) : std::nullopt;
+    });
+    if (saved)
+        g_lastExportFolder = QFileInfo(*chosen).absolutePath();
+    return saved;
 }
 
 bool PrintDocuments(const CSaveList& list) {

@@ -413,6 +413,51 @@ TEST_F(NotesUi, TheFileDialogOpensInTheDocumentsThenWhereTheLastExportWent) {
     save(home + "/notes", "");
 }
 
+// Retry after a file that could not be made: the name as typed, where the last export went.
+TEST_F(NotesUi, ANameThatCannotBeWrittenIsOfferedAgainWhereTheLastExportWent) {
+    const QString home = QDir::homePath();
+    const QString notes = home + "/notes";
+    std::filesystem::create_directories(notes.toStdString());
+    const auto expectOffered = [](QDialog& dialog, const QString& folder, const QString& name) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.directory().absolutePath(), folder);
+        EXPECT_EQ(files.findChild<QLineEdit*>("fileNameEdit")->text(), name);
+    };
+    OnNextDialog([](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kDocument);
+        Click(dialog, CSaveDlg::kNow);
+        if (dialog.isVisible())  // after a cancelled save
+            dialog.reject();
+    });
+    OnNextDialog([=](QDialog& dialog) {
+        expectOffered(dialog, home, "Dosage.txt");
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(notes + "/missing/Dose notes.txt");
+        dialog.accept();
+    });
+    m_prompter.answers = {Answer::Retry};
+    OnNextDialog([=](QDialog& dialog) {
+        expectOffered(dialog, home, "Dose notes.txt");
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(notes + "/Dose notes.txt");
+        dialog.accept();
+    });
+    m_view->Run(Command::Save);
+    EXPECT_THAT(m_prompter.TakeMessages(),
+                ElementsAre("Unable to create the the specified file!!"));
+    EXPECT_THAT(ReadFile((notes + "/Dose notes.txt").toStdString()), HasSubstr("Velcor\nDosage\n"));
+
+    OnNextDialog([](QDialog& dialog) {
+        Click(dialog, CSaveDlg::kDocument);
+        Click(dialog, CSaveDlg::kNow);
+        if (dialog.isVisible())  // after a cancelled save
+            dialog.reject();
+    });
+    OnNextDialog([=](QDialog& dialog) {
+        expectOffered(dialog, notes, "Dosage.txt");
+        dialog.reject();
+    });
+    m_view->Run(Command::Save);
+}
+
 TEST_F(NotesUi, MatchesCanBeSavedWithoutADocumentAndAFullListSaysSo) {
     m_view->GetBrowser().ShowStartScreen();
     g_pSearchState.m_pHits = {{9, kGout.volume, kGout.item}};
