@@ -121,7 +121,7 @@ bool CDrugPicker::eventFilter(QObject* watched, QEvent* event) {
     if (m_names->GetSelectedIndex() != kNoSelection)
         OnAdd();
     else if (!m_entry->text().isEmpty())
-        TellNoNameBegins(m_entry->text());
+        TellNoNameBegins(m_entry->text().trimmed());
     return true;
 }
 
@@ -132,8 +132,9 @@ void CDrugPicker::OnEntryEdited(const QString& text) {
     // No name holds a character that the code page lacks, so there is nowhere to go; nor may the
     // text typed before it still take the list somewhere.
     if (const std::optional<std::string> ansi = ToAnsi(text)) {
-        m_pendingText = *ansi;
-        m_names->StartTypeAhead(*ansi);
+        // Blanks around a name, as a pasted one may bring, are no part of it.
+        m_pendingText = TrimBlanks(*ansi);
+        m_names->StartTypeAhead(m_pendingText);
         emit TypingStarted();
     } else {
         m_names->FinishTypeAhead();
@@ -160,7 +161,7 @@ void CDrugPicker::OnAdd() {
         TellDatabaseError();
     } else if (m_typed && m_typed->index == m_names->GetSelectedIndex() &&
                !StartsWithNoCase(drug->name, m_typed->text)) {
-        TellNoNameBegins(m_entry->text());
+        TellNoNameBegins(m_entry->text().trimmed());
         m_entry->setFocus();
     } else if (m_lists.Add(m_list, *drug)) {
         // The text is gone, and with it the place in the list that it was to lead to.

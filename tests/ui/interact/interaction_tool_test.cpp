@@ -381,6 +381,7 @@ TEST_F(InteractionTool, ANameThatBeginsNoDrugNameAddsNothing) {
         {"Zzzquix", nullptr}, {"Alpah", nullptr},
         {"ced", "Cedar"},     {"DELTA", "Delta"},
         {"zen", "Alpha"},     {"beta and iron", "Beta and Iron"},
+        {" echo ", "Echo"},   {" Cedr ", nullptr},
     };
     for (const auto& picker : {kDrugs, kAllergies}) {
         std::vector<std::string> added;
@@ -393,7 +394,8 @@ TEST_F(InteractionTool, ANameThatBeginsNoDrugNameAddsNothing) {
                 EXPECT_EQ(entry.text(), "") << name;
             } else {
                 EXPECT_THAT(m_prompter.TakeMessages(),
-                            ElementsAre("No drug name begins with \"" + std::string(name) + "\"."));
+                            ElementsAre("No drug name begins with \"" +
+                                        std::string(TrimBlanks(name)) + "\"."));
                 EXPECT_EQ(entry.text(), name);
                 EXPECT_TRUE(entry.hasFocus()) << name;
             }
@@ -402,8 +404,8 @@ TEST_F(InteractionTool, ANameThatBeginsNoDrugNameAddsNothing) {
         }
     }
     EXPECT_EQ(GetPatient({}), (Patient{{},
-                                       Ids{"000001", "000002", "000003", "000004"},
-                                       Ids{"000001", "000002", "000003", "000004"}}));
+                                       Ids{"000001", "000002", "000003", "000004", "000005"},
+                                       Ids{"000001", "000002", "000003", "000004", "000005"}}));
 }
 
 TEST_F(InteractionTool, EveryRouteToAddRefusesTheNearestNameUntilItIsCorrected) {
