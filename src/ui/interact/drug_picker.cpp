@@ -16,7 +16,8 @@ namespace vexo {
 namespace {
 
 // Takes the width that the layout gives it and shortens its text to that, rather than widen the
-// column and push the controls beside it aside.
+// column and push the controls beside it aside. The middle goes, so that the end, where a caption
+// names the patient's ID code, stays in view.
 class CShortenedLabel final : public QLabel {
 public:
     explicit CShortenedLabel(QWidget* parent) : QLabel(parent) {
@@ -29,7 +30,7 @@ protected:
         QPainter painter(this);
         const QRect area = contentsRect();
         style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(),
-                              fontMetrics().elidedText(text(), Qt::ElideRight, area.width()),
+                              fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()),
                               foregroundRole());
     }
 };

@@ -43,7 +43,7 @@ public:
                 QWidget* parent = nullptr);
 
     void Init(int nameCount) { m_names->Init(nameCount); }
-    // Shortened to the width of the list below it.
+    // Shortened in the middle to the width of the list below it.
     void SetListCaption(const QString& caption) { m_caption->setText(caption); }
     // For after the lists were loaded.
     void ShowList();

@@ -84,8 +84,10 @@ void CInteractionToolDlg::DrawPatientRow(QPainter& painter, const QRect& rect, i
     canvas.FillRect(ToRect(rect), colors.back);
     const auto drawCell = [&](const QRect& cell, const std::string& text) {
         StyleWord style = kPatientRowStyle;
-        DrawStyledRun(canvas, style, {cell.left() + kCellMargin, cell.top() + 1},
-                      BlankOutCodes(text), kAllColumns, colors, ToRect(cell));
+        const std::string shown =
+            FitCellText(canvas, style, BlankOutCodes(text), cell.width() - 2 * kCellMargin);
+        DrawStyledRun(canvas, style, {cell.left() + kCellMargin, cell.top() + 1}, shown,
+                      kAllColumns, colors, ToRect(cell));
     };
     const int idWidth = m_sortById->width();
     drawCell({rect.topLeft(), QSize(idWidth, rect.height())}, m_patients[row].id);

@@ -1,6 +1,7 @@
 #include "ui/widgets/row_painters.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include <QPainter>
@@ -109,6 +110,24 @@ std::string FitTitle(Canvas& canvas, std::string title, int width) {
         title.replace(blank, std::string::npos, "...");
     }
     return title;
+}
+
+std::string FitCellText(Canvas& canvas, StyleWord style, std::string text, int width) {
+    constexpr std::string_view kEllipsis = "...";
+    const auto fits = [&](std::size_t kept) {
+        const std::string shown = text.substr(0, kept) + std::string(kEllipsis);
+        return MeasureStyledText(canvas, style, shown).width <= width;
+    };
+    if (MeasureStyledText(canvas, style, text).width <= width)
+        return text;
+    std::size_t kept = 0;
+    for (std::size_t tooMany = text.size(); kept + 1 < tooMany;) {
+        const std::size_t middle = std::midpoint(kept, tooMany);
+        (fits(middle) ? kept : tooMany) = middle;
+    }
+    while (kept > 0 && text[kept - 1] == ' ')
+        --kept;
+    return text.substr(0, kept) + std::string(kEllipsis);
 }
 
 void DrawListItem(QPainter& painter, const QRect& rect, const ListItem& item, bool selected) {

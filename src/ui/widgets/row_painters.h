@@ -58,6 +58,10 @@ void DrawTreeItem(QPainter& painter, const QRect& rect, const TreeItem& item, bo
 // Nothing is left of a title whose first word is too wide.
 [[nodiscard]] std::string FitTitle(Canvas& canvas, std::string title, int width);
 
+// Puts "..." in place of as many of the last characters as leave the plain text, drawn in `style`,
+// no wider than `width`; for a cell that holds one value, such as a name, whole or cut anywhere.
+[[nodiscard]] std::string FitCellText(Canvas& canvas, StyleWord style, std::string text, int width);
+
 struct ListItem {
     std::string_view text;  // leading blanks indent the whole row
     Icon icon = Icon::None;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "core/base/settings.h"
 #include "core/base/text_codes.h"
 #include "support/recording_canvas.h"
 #include "ui/support/ui_test.h"
@@ -40,6 +41,18 @@ TEST_F(RowPainters, ALongTitleLosesWholeWords) {
     for (const auto& [columns, want] : cases) {
         const int width = columns * CRecordingCanvas::kCharWidth;
         EXPECT_EQ(FitTitle(canvas, bold + "Acute renal failure", width), want);
+    }
+}
+
+TEST_F(RowPainters, ACellIsCutWhereverItsTextStopsFitting) {
+    CRecordingCanvas canvas;
+    const std::pair<int, std::string> cases[] = {
+        {20, "Smith, Jon"}, {10, "Smith, Jon"}, {9, "Smith,..."}, {7, "Smit..."},
+        {4, "S..."},        {3, "..."},         {0, "..."},
+    };
+    for (const auto& [columns, want] : cases) {
+        const int width = columns * CRecordingCanvas::kCharWidth;
+        EXPECT_EQ(FitCellText(canvas, g_defaultStyle, "Smith, Jon", width), want) << columns;
     }
 }
 
