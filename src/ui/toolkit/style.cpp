@@ -69,11 +69,12 @@ public:
     }
 
 private:
-    // The base style keeps its pictures of controls under keys that hold the palette's identity,
-    // and every control has a palette of its own, even with the same colours: the pictures of a
-    // closed window would never be used again, and the keys to them would pile up for as long as
-    // the program runs. While one is drawn, the control's palette makes way for the one kept for
-    // its colours, so that every control of those colours shares its pictures.
+    // The base style keeps its pictures of controls in the shared picture cache, under keys that
+    // hold the palette's identity, and every control has a palette of its own, even with the same
+    // colours: the pictures of a closed window would never be used again, yet would stay until
+    // the cache reached its bound of megabytes. While one is drawn, the control's palette makes
+    // way for the one kept for its colours, so that every control of those colours shares its
+    // pictures and the cache holds a few of each kind.
     class CSharedPalette {
     public:
         CSharedPalette(const CStyle& style, const QStyleOption* option)
