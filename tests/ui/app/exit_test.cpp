@@ -4,8 +4,6 @@
 #include <functional>
 
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QPrinter>
 #include <QSignalSpy>
 
 #include "ui/notes/save_dialog.h"
@@ -59,25 +57,6 @@ protected:
         Choose(command);
     }
 
-    // An empty name cancels the file dialog.
-    void SaveAs(const QString& name) {
-        OnNextDialog([=, this](QDialog& dialog) {
-            if (name.isEmpty())
-                return dialog.reject();
-            dialog.findChild<QLineEdit*>("fileNameEdit")
-                ->setText(QString::fromStdString(m_directory) + '/' + name);
-            dialog.accept();
-        });
-    }
-
-    static void PrintAs(const QString& pdf) {
-        SetPrintDialog([=](QPrinter& printer) {
-            printer.setOutputFileName(pdf);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            return !pdf.isEmpty();
-        });
-    }
-
     Outcome TryToEnd(const std::function<void()>& route) {
         const QSignalSpy closed(&Frame(), &CMainFrame::Closed);
         route();
@@ -108,17 +87,17 @@ TEST_F(Exit, AYesThatIsNotCarriedOutKeepsTheProgramAndItsListForAnotherTry) {
     const auto closeBox = [this] { Frame().close(); };
 
     m_prompter.answers = {kYes};
-    SaveAs("");
+    ChooseFile("");
     EXPECT_EQ(TryToEnd(closeBox), (Outcome{false, true, true, 1}));
 
     m_prompter.answers = {kYes, kYes};
-    SaveAs("kept");
-    PrintAs("");
+    ChooseFile("kept");
+    ChoosePdf("");
     EXPECT_EQ(TryToEnd(closeBox), (Outcome{false, false, true, 2}));
     EXPECT_THAT(ReadFile("kept.txt"), HasSubstr("Dovagulane"));
 
     m_prompter.answers = {kYes};
-    PrintAs("kept.pdf");
+    ChoosePdf("kept.pdf");
     EXPECT_EQ(TryToEnd([this] { Choose(Command::Exit); }), (Outcome{true, false, false, 1}));
     EXPECT_TRUE(std::filesystem::file_size("kept.pdf") > 0);
 }

@@ -96,25 +96,6 @@ protected:
         });
     }
 
-    // An empty name cancels the next file dialog, or every print dialog.
-    void ChooseFile(const QString& name) {
-        OnNextDialog([=, this](QDialog& dialog) {
-            if (name.isEmpty())
-                return dialog.reject();
-            dialog.findChild<QLineEdit*>("fileNameEdit")
-                ->setText(QString::fromStdString(m_directory) + '/' + name);
-            dialog.accept();
-        });
-    }
-    static void ChoosePdf(const QString& name, QPageSize::PageSizeId paper = QPageSize::A4) {
-        SetPrintDialog([=](QPrinter& printer) {
-            printer.setOutputFileName(name);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setPageSize(QPageSize(paper));
-            return !name.isEmpty();
-        });
-    }
-
     // Each page as its words with one blank between them.
     static std::vector<std::string> ReadPdf(const QString& name) {
         QProcess reader;
@@ -423,12 +404,13 @@ TEST_F(NotesUi, ANameThatCannotBeWrittenIsOfferedAgainWhereTheLastExportWent) {
         EXPECT_EQ(files.directory().absolutePath(), folder);
         EXPECT_EQ(files.findChild<QLineEdit*>("fileNameEdit")->text(), name);
     };
-    OnNextDialog([](QDialog& dialog) {
+    const auto saveTheDocument = [](QDialog& dialog) {
         Click(dialog, CSaveDlg::kDocument);
         Click(dialog, CSaveDlg::kNow);
         if (dialog.isVisible())  // after a cancelled save
             dialog.reject();
-    });
+    };
+    OnNextDialog(saveTheDocument);
     OnNextDialog([=](QDialog& dialog) {
         expectOffered(dialog, home, "Dosage.txt");
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(notes + "/missing/Dose notes.txt");
@@ -445,12 +427,7 @@ TEST_F(NotesUi, ANameThatCannotBeWrittenIsOfferedAgainWhereTheLastExportWent) {
                 ElementsAre("Unable to create the the specified file!!"));
     EXPECT_THAT(ReadFile((notes + "/Dose notes.txt").toStdString()), HasSubstr("Velcor\nDosage\n"));
 
-    OnNextDialog([](QDialog& dialog) {
-        Click(dialog, CSaveDlg::kDocument);
-        Click(dialog, CSaveDlg::kNow);
-        if (dialog.isVisible())  // after a cancelled save
-            dialog.reject();
-    });
+    OnNextDialog(saveTheDocument);
     OnNextDialog([=](QDialog& dialog) {
         expectOffered(dialog, notes, "Dosage.txt");
         dialog.reject();

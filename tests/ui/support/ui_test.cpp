@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QTextBrowser>
 #include <QTimer>
 
 #include "ui/toolkit/help_window.h"
+#include "ui/toolkit/printer.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -46,6 +49,15 @@ void ShowActive(QWidget& window) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
+void ChoosePdf(const QString& name, QPageSize::PageSizeId paper) {
+    SetPrintDialog([=](QPrinter& printer) {
+        printer.setOutputFileName(name);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(paper));
+        return !name.isEmpty();
+    });
+}
+
 QWidget* FindHelpWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<CHelpWindow*>(window) && window->isVisible())
@@ -77,6 +89,16 @@ void CUiTest::OnNextDialog(DialogScript script) {
 
 void CUiTest::IgnoreDialogs() {
     qApp->removeEventFilter(&m_watcher);
+}
+
+void CUiTest::ChooseFile(const QString& name) {
+    OnNextDialog([=, this](QDialog& dialog) {
+        if (name.isEmpty())
+            return dialog.reject();
+        dialog.findChild<QLineEdit*>("fileNameEdit")
+            ->setText(QString::fromStdString(m_directory) + '/' + name);
+        dialog.accept();
+    });
 }
 
 bool CUiTest::CDialogWatcher::eventFilter(QObject* object, QEvent* event) {

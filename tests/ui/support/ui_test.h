@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QPageSize>
 #include <QTest>
 
 #include "support/data_fixture.h"
@@ -29,6 +30,10 @@ void Click(const QObject& parent, int id);
 
 // Shows the window and gives it the keyboard.
 void ShowActive(QWidget& window);
+
+// Every print dialog from now on prints to the PDF file `name` on `paper`; an empty name cancels
+// them.
+void ChoosePdf(const QString& name, QPageSize::PageSizeId paper = QPageSize::A4);
 
 // Null while it is closed.
 QWidget* FindHelpWindow();
@@ -61,6 +66,8 @@ protected:
     void OnNextDialog(DialogScript script);
     // Leaves all further dialogs to the test.
     void IgnoreDialogs();
+    // The next dialog is a file dialog that takes `name` in the sandbox; an empty name cancels it.
+    void ChooseFile(const QString& name);
 
 private:
     struct CDialogWatcher : QObject {
